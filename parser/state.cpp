@@ -1,0 +1,1 @@
+#include "parser/state.h"
