@@ -1,0 +1,17 @@
+// The whole road of one run of the compiler: option words, names, the
+// configuration file, the analysis, the compile loop, running the program.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The compile loops; each compiles every file of sourceFiles and returns
+// how many it compiled.
+struct CompileLoops {
+    int (*sources)();
+    int (*pages)();
+};
+
+// Runs the compiler on the command line; returns the exit code: the errors
+// of every file compiled, at most 255.
+int runDriver(int argc, char** argv, const CompileLoops& loops);
