@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "emit/code_buffer.h"
+#include "emit/state.h"
 #include "emit/translators.h"
 #include "semantic/types.h"
 
@@ -32,6 +33,8 @@ const MemberCallForm memberCallForms[] = {
     {F::nonEmptyOrFalse,       O::nothing,        false, false, false, false, C::nonEmptyArray, false},
     {F::strvalOfCall,          O::nothing,        false, false, false, false, C::asText,      false},
     {F::renumbered,            O::nothing,        false, false, false, false, C::listValues,  false},
+    {F::assignReceiverFirst,   O::assignPhpName,  true,  false, false, false, C::common,      true},
+    {F::loadFile,              O::nothing,        false, false, false, false, C::loadFile,    true},
 };
 
 bool isNameStart(char c)
@@ -76,9 +79,12 @@ const MemberCallForm* memberCallForm(CallForm kind)
 
 bool takesReceiverByReference(const std::string& phpName)
 {
+    // a closure of its own that changes what it is given
+    if (phpName.compare(0, 11, "(function(&") == 0)
+        return true;
     static const char* const names[] = {"reset", "prev", "end", "next", "array_pop",
                                         "array_push", "array_shift", "array_unshift", "sort",
-                                        "rsort", "asort", "ksort", "array_splice"};
+                                        "rsort", "asort", "arsort", "ksort", "array_splice"};
     for (const char* name : names)
         if (phpName == name)
             return true;
@@ -128,48 +134,6 @@ std::string withoutStore(const std::string& text, const std::string& receiver)
 {
     std::string store = receiver + "=";
     return text.compare(0, store.size(), store) == 0 ? text.substr(store.size()) : text;
-}
-
-std::string memberCallOpening(const MemberCallForm& form, const std::string& phpName,
-                              const std::string& receiver, bool& ok)
-{
-    ok = true;
-    switch (form.opening) {
-    case O::phpName:
-        return phpName;
-    case O::phpNameToComma: {
-        size_t comma = phpName.find(',');
-        if (comma == std::string::npos) {
-            ok = false;
-            return "";
-        }
-        return phpName.substr(0, comma);
-    }
-    case O::assignPhpName:
-        return receiver + "=" + phpName;
-    case O::receiver:
-        return receiver;
-    case O::nothing:
-        break;
-    }
-    return "";
-}
-
-std::string memberCallClosing(const MemberCallForm& form, const std::string& phpName,
-                              const std::string& receiver, bool hasArguments)
-{
-    std::string text;
-    if (form.receiverLast)
-        text += (hasArguments ? "," : "") + receiver;
-    if (form.suffix) {
-        size_t comma = phpName.find(',');
-        if (comma != std::string::npos)
-            text += phpName.substr(comma);
-    }
-    text += ")";
-    if (form.errorCapture)
-        text += ")";
-    return text;
 }
 
 // array "insert":  a.insert(i, x)
@@ -262,4 +226,221 @@ std::string pluralText(const std::string& count)
 {
     std::string n = isPlainOperand(count) ? count : "(" + count + ")";
     return "(" + n + ">1?\"s\":\"\")";
+}
+
+namespace {
+
+bool isStringLiteral(const std::string& text)
+{
+    if (text.size() < 2 || (text[0] != '"' && text[0] != '\''))
+        return false;
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] == '\\')
+            ++i;
+        else if (text[i] == text[0])
+            return i == text.size() - 1;
+    }
+    return false;
+}
+
+bool isEmptyStringLiteral(const std::string& text) { return text == "\"\"" || text == "''"; }
+
+bool isDigits(const std::string& text)
+{
+    if (text.empty())
+        return false;
+    for (char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return false;
+    return true;
+}
+
+std::string joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (size_t i = 0; i < items.size(); ++i)
+        text += (i ? "," : "") + items[i];
+    return text;
+}
+
+std::string argumentAt(const std::vector<std::string>& arguments, size_t i)
+{
+    return i < arguments.size() ? arguments[i] : std::string();
+}
+
+// The call `build` makes of the arguments, with the row's edge argument
+// tested when the program runs (evaluated once): (test?fallback:call).
+// A literal decides here.
+template <class Build>
+std::string withEdgeTest(const BuiltinEntry& row, std::vector<std::string> arguments,
+                         const std::string& receiver, Build build)
+{
+    size_t i = static_cast<size_t>(row.edgeArgument);
+    if (i >= arguments.size())
+        return build(arguments);
+    const std::string& value = arguments[i];
+    std::string test, fallback;
+    switch (row.edge) {
+    case ArgumentEdge::path:
+        test = "===\"\"";
+        fallback = "false";
+        if (isStringLiteral(value))
+            return isEmptyStringLiteral(value) ? fallback : build(arguments);
+        break;
+    case ArgumentEdge::separator:
+        test = "===\"\"";
+        fallback = "str_split(" + receiver + ")";
+        if (isStringLiteral(value))
+            return isEmptyStringLiteral(value) ? fallback : build(arguments);
+        break;
+    case ArgumentEdge::length:
+        test = "<1";
+        fallback = "\"\"";
+        if (isDigits(value))
+            return value.find_first_not_of('0') == std::string::npos ? fallback : build(arguments);
+        break;
+    default:
+        return build(arguments);
+    }
+    RepeatedText once = repeatedText(value);
+    arguments[i] = once.again;
+    return "(" + once.first + test + "?" + fallback + ":" + build(arguments) + ")";
+}
+
+// P(args) of a form whose text ends in the common closing: the receiver
+// first or last, the PHP name's tail after the arguments.
+std::string commonCallText(const MemberCallForm& form, const std::string& phpName,
+                           const std::string& receiver, const std::vector<std::string>& arguments)
+{
+    std::string name = phpName, tail;
+    size_t comma = phpName.find(',');
+    if (form.opening == O::phpNameToComma && comma != std::string::npos) {
+        name = phpName.substr(0, comma);
+        tail = phpName.substr(comma);
+    }
+    std::string text = name + "(";
+    if (form.receiverFirst)
+        text += receiver + (arguments.empty() ? "" : ",");
+    text += joined(arguments);
+    if (form.receiverLast)
+        text += (arguments.empty() ? "" : ",") + receiver;
+    if (form.suffix)
+        text += tail;
+    return text + ")";
+}
+
+}  // namespace
+
+std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::string& text)
+{
+    if (argument != row.edgeArgument)
+        return text;
+    switch (row.edge) {
+    case ArgumentEdge::count:
+        return isDigits(text) ? text : "max(0," + text + ")";
+    case ArgumentEdge::padding: {
+        if (isStringLiteral(text))
+            return isEmptyStringLiteral(text) ? "\" \"" : text;
+        RepeatedText once = repeatedText(text);
+        return "(" + once.first + "===\"\"?\" \":" + once.again + ")";
+    }
+    default:
+        return text;
+    }
+}
+
+std::string loadFileText(const std::string& receiver, const std::string& call)
+{
+    return "((" + receiver + "=" + call + ")!==false||(" + receiver + "=array())&&false)";
+}
+
+std::string predefinedMethodText(const PredefinedCall& call)
+{
+    const BuiltinEntry& row = *call.row;
+    const MemberCallForm& form = *call.form;
+    const std::string& receiver = call.receiver;
+    const std::vector<std::string>& arguments = call.arguments;
+    std::string first = argumentAt(arguments, 0), second = argumentAt(arguments, 1);
+    auto stored = [&](const std::string& text) {
+        return call.storesInReceiver ? text : withoutStore(text, receiver);
+    };
+    switch (form.closing) {
+    case C::arrayInsert:
+        return arrayInsertText(receiver, first, second, call.valueType);
+    case C::textSearch:
+        return textSearchText(row.phpName, receiver, first, second);
+    case C::nonEmptyArray:
+        return nonEmptyArrayText(row.phpName, receiver);
+    case C::asText:
+        return asTextText(row.phpName, receiver, first);
+    case C::listValues:
+        return listValuesText(row.phpName, receiver, call.receiverType);
+    case C::conversion:
+        return receiver;
+    case C::arrayStore:
+        return withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
+            return fileStoreText(receiver, argumentAt(a, 0), argumentAt(a, 1) != "false");
+        });
+    case C::arrayPack:
+        return arrayPackText(receiver);
+    case C::textInsert:
+        return stored(textInsertText(receiver, first, second));
+    case C::textReserve:
+        return stored(textReserveText(receiver, first));
+    case C::dictUnshift:
+        return stored(dictUnshiftText(receiver, first, second));
+    case C::loadFile: {
+        std::string load = withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
+            return "@" + std::string(row.phpName) + "(" + joined(a) + ")";
+        });
+        return call.storesInReceiver ? loadFileText(receiver, load) : load;
+    }
+    case C::common:
+        break;
+    }
+    // A function that takes its receiver by reference is given a value
+    // through a closure of its own: PHP passes only a variable so.
+    std::string phpName = row.phpName;
+    if (!call.storesInReceiver && form.receiverFirst && takesReceiverByReference(phpName))
+        phpName = "(function($r,...$a){return " + phpName + "($r,...$a);})";
+    std::string text = withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
+        return commonCallText(form, phpName, receiver, a);
+    });
+    if (form.opening == O::assignPhpName && call.storesInReceiver)
+        text = receiver + "=" + text;
+    if (form.errorCapture)
+        text = "$error=(" + text + ")";
+    return text;
+}
+
+std::string byValueKindText(const PredefinedCall& arrayCall, const PredefinedCall& otherCall)
+{
+    PredefinedCall asArray = arrayCall, asOther = otherCall;
+    // One that stores into the receiver needs the variable in both places.
+    bool stores = (asArray.form && asArray.form->assignsReceiver) ||
+                  (asOther.form && asOther.form->assignsReceiver) ||
+                  takesReceiverByReference(asArray.row->phpName) ||
+                  takesReceiverByReference(asOther.row->phpName);
+    RepeatedText value = stores ? RepeatedText{asOther.receiver, asOther.receiver}
+                                : repeatedText(asOther.receiver);
+    asArray.receiver = asOther.receiver = value.again;
+    if (asArray.row->argumentCount >= 0 &&
+        asArray.arguments.size() > static_cast<size_t>(asArray.row->argumentCount))
+        asArray.arguments.resize(static_cast<size_t>(asArray.row->argumentCount));
+    if (asOther.row->argumentCount >= 0 &&
+        asOther.arguments.size() > static_cast<size_t>(asOther.row->argumentCount))
+        asOther.arguments.resize(static_cast<size_t>(asOther.row->argumentCount));
+    return "(is_array(" + value.first + ")?" + predefinedMethodText(asArray) + ":" +
+           predefinedMethodText(asOther) + ")";
+}
+
+std::string predefinedFunctionEdgeText(const BuiltinEntry& row, const std::string& phpName,
+                                       const std::vector<std::string>& arguments)
+{
+    if (row.edge != ArgumentEdge::path && row.edge != ArgumentEdge::length &&
+        row.edge != ArgumentEdge::separator)
+        return "";
+    return withEdgeTest(row, arguments, "", [&](const std::vector<std::string>& a) {
+        return phpName + "(" + joined(a) + ")";
+    });
 }

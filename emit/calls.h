@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "semantic/builtins.h"
 
@@ -33,6 +34,7 @@ enum class CallClosing {
     nonEmptyArray,  // see nonEmptyArrayText
     asText,         // see asTextText
     listValues,     // see listValuesText
+    loadFile,       // see loadFileText
 };
 
 struct MemberCallForm {
@@ -60,14 +62,6 @@ bool isVariableText(const std::string& text);
 // A form's text without its store into the receiver ("R=" before it).
 std::string withoutStore(const std::string& text, const std::string& receiver);
 
-// The text before "(" of a predefined method; "" with `ok` false when a form
-// that cuts the PHP name at a comma finds none.
-std::string memberCallOpening(const MemberCallForm& form, const std::string& phpName,
-                              const std::string& receiver, bool& ok);
-// The common closing: what follows the arguments.
-std::string memberCallClosing(const MemberCallForm& form, const std::string& phpName,
-                              const std::string& receiver, bool hasArguments);
-
 // The fixed forms, built from the receiver and the first two arguments.
 // `valueType`: the inserted value's type.
 std::string arrayInsertText(const std::string& receiver, const std::string& index,
@@ -85,6 +79,40 @@ std::string asTextText(const std::string& phpName, const std::string& receiver,
                        const std::string& value);
 std::string listValuesText(const std::string& phpName, const std::string& receiver,
                            int receiverType);
+
+// A predefined method's call as the member rule read it: its row and form,
+// the receiver's text and type, the arguments' texts.
+struct PredefinedCall {
+    const BuiltinEntry* row = nullptr;
+    const MemberCallForm* form = nullptr;
+    std::string receiver;
+    int receiverType = 0;
+    std::vector<std::string> arguments;
+    int valueType = 0;             // the second argument's type (array insert)
+    bool storesInReceiver = true;  // false once a store into it was refused
+};
+
+// The whole PHP text of the call (for a conversion the receiver itself).
+std::string predefinedMethodText(const PredefinedCall& call);
+
+// The call of a predefined method on a value whose kind is known only when
+// the program runs (a var): the array row's text where it holds an array,
+// the other row's elsewhere:  (is_array($v)?count($v):strlen($v))
+std::string byValueKindText(const PredefinedCall& arrayCall, const PredefinedCall& otherCall);
+
+// A predefined function's call, P(args), with its edge argument tested:
+// the text to write in place of `text` ("" when it stays as it is).
+std::string predefinedFunctionEdgeText(const BuiltinEntry& row, const std::string& phpName,
+                                       const std::vector<std::string>& arguments);
+
+// An argument whose edge value the argument's own text can mend (a count,
+// a padding); any other argument as it is.
+std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::string& text);
+
+// array "load", dict "load":  a.load(name)
+// writes: (($a=@file(name))!==false||($a=array())&&false): true when the
+// file was read, and an empty array when it was not
+std::string loadFileText(const std::string& receiver, const std::string& call);
 
 // The inline forms of predefined functions.
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b);

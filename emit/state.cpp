@@ -115,9 +115,9 @@ void popCallFrame()
 
 void addCallArgument(const std::string& text)
 {
-    if (currentArgumentCount >= maxCallArguments)
-        return;
     CallFrame& f = frame();
+    if (f.arguments.size() <= static_cast<size_t>(currentArgumentCount))
+        f.arguments.resize(static_cast<size_t>(currentArgumentCount) + 1);
     f.arguments[currentArgumentCount].text = text;
     f.arguments[currentArgumentCount].classIndex = currentClassIndex;
     ++currentArgumentCount;
@@ -127,7 +127,7 @@ void addCallArgument(const std::string& text)
 std::string callArgument(int index)
 {
     CallFrame& f = frame();
-    if (index < 0 || index >= f.count || index >= maxCallArguments)
+    if (index < 0 || index >= f.count)
         return std::string();
     currentClassIndex = f.arguments[index].classIndex;
     return f.arguments[index].text;
@@ -147,11 +147,21 @@ void popCallDepth()
 
 void setCallArgument(int index, const std::string& text)
 {
-    if (index >= 0 && index < maxCallArguments)
-        frame().arguments[index].text = text;
+    CallFrame& f = frame();
+    if (index >= 0 && index < f.count)
+        f.arguments[index].text = text;
 }
 
 int callArgumentCount() { return frame().count; }
+
+std::vector<std::string> callArgumentTexts()
+{
+    CallFrame& f = frame();
+    std::vector<std::string> texts;
+    for (int i = 0; i < f.count; ++i)
+        texts.push_back(f.arguments[static_cast<size_t>(i)].text);
+    return texts;
+}
 
 void clearCallArguments()
 {

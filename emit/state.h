@@ -100,14 +100,14 @@ void incGenerator();
 void decGenerator();   // below 1: underflow "generator", counter unchanged
 
 // --- Call frames
-const int maxCallArguments = 8;   // arguments stored per frame; further ones are dropped
+const int maxCallArguments = 8;   // most arguments a predefined method row declares
 
 struct CallArgument {
     std::string text;
     int classIndex = 0;
 };
 struct CallFrame {
-    CallArgument arguments[maxCallArguments];
+    std::vector<CallArgument> arguments;   // grows past maxCallArguments
     int count = 0;
 };
 struct SavedCall {
@@ -129,6 +129,8 @@ void pushCallDepth();
 void popCallDepth();
 void setCallArgument(int index, const std::string& text);
 int callArgumentCount();
+// The texts of the open frame's arguments, in order.
+std::vector<std::string> callArgumentTexts();
 // The open frame starts again from its first argument (the next step of a
 // chain stores its own arguments there).
 void clearCallArguments();

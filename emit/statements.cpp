@@ -246,6 +246,15 @@ std::string negatedStep(const std::string& step)
     return isPlainNumber(step) ? "-" + step : "-(" + step + ")";
 }
 
+// a var collection:  for c in v
+// writes: (is_string($v)?str_split($v):$v), so that a text gives its
+// characters as a text collection does
+std::string eitherKindCollection(const std::string& collection)
+{
+    RepeatedText value = repeatedText(collection);
+    return "(is_string(" + value.first + ")?str_split(" + value.again + "):" + value.again + ")";
+}
+
 void emitForeachHeader(const std::string& collection, const std::string& variable,
                        const std::string& valueVariable, bool keyValue)
 {

@@ -34,6 +34,8 @@ std::string negatedStep(const std::string& step);
 // --- Loops over collections
 // "foreach(T as V)" or "foreach(T as V => W)", a line end, then "{" at the
 // current indentation without a line end.
+// A var collection, which may hold a text: its characters then.
+std::string eitherKindCollection(const std::string& collection);
 void emitForeachHeader(const std::string& collection, const std::string& variable,
                        const std::string& valueVariable, bool keyValue);
 // The counting loop over the characters of a text: the text in a temporary

@@ -168,6 +168,23 @@ std::string wrapIntval(const std::string& text)
     return "intVal(" + text + ")";
 }
 
+std::string nilArgumentText(int parameterType, bool predefined)
+{
+    if (!predefined)
+        return "null";
+    switch (parameterType) {
+    case typeText: case typeCharPtr:
+        return "\"\"";
+    case typeBoolean:
+        return "false";
+    case typeByte: case typeNumber: case typeInteger: case typeLong: case typeReal:
+    case typeNatural: case typeSmallReal:
+        return "0";
+    default:
+        return isArrayType(parameterType) ? "array()" : "null";
+    }
+}
+
 bool isFractional(int type) { return type == typeReal || type == typeNumber; }
 
 std::string cutFraction(std::string text, int type)
@@ -205,10 +222,10 @@ void emitIndentedExpression(const std::string& text)
     exprAppend(indentation + text);
 }
 
-void translateFileStore(const std::string& listText, const std::string& fileText, bool lines)
+std::string fileStoreText(const std::string& listText, const std::string& fileText, bool lines)
 {
-    exprAppend("file_put_contents(" + fileText + ",implode(" + (lines ? "\"\\n\"," : "") +
-               listText + "))");
+    return "file_put_contents(" + fileText + ",implode(" + (lines ? "\"\\n\"," : "") + listText +
+           "))";
 }
 
 namespace {

@@ -23,6 +23,10 @@ bool splitInterpolation(std::string& literal);
 void emitEcho(bool spaced);
 bool needsIntval(int targetType, int sourceType);
 std::string wrapIntval(const std::string& text);
+// A nil argument: null, but for a typed parameter of a predefined function,
+// which PHP 8.1 deprecates null for, that type's empty value ("", 0,
+// false, array()).
+std::string nilArgumentText(int parameterType, bool predefined);
 // Bits, remainders, keys and positions are an integer's: a real or number
 // operand is cut to one in so many words, since PHP 8 deprecates cutting a
 // fraction silently. Any other text is returned as it is.
@@ -30,7 +34,9 @@ bool isFractional(int type);
 std::string cutFraction(std::string text, int type);
 void emitReturnValue();
 void emitIndentedExpression(const std::string& text);
-void translateFileStore(const std::string& listText, const std::string& fileText, bool lines);
+// array "store":  file_put_contents(file,implode("\n",list)), without the
+// separator when `lines` is false
+std::string fileStoreText(const std::string& listText, const std::string& fileText, bool lines);
 void translateArrayRemoveAt(const std::string& element);
 void translateArrayRemoveValue(const std::string& element);
 // `subjectType`: the type of the value looked for.

@@ -1,6 +1,7 @@
 #include "parser/call_actions.h"
 
 #include <cctype>
+#include <cstring>
 
 #include "emit/calls.h"
 #include "emit/emit.h"
@@ -120,6 +121,15 @@ int resultClassOf(const FunctionRecord* record)
     return classTable[static_cast<size_t>(index)]->typeCode == typeClass ? index : -1;
 }
 
+// memberElement: the arguments as the frame stores them, joined
+std::string joinedArguments()
+{
+    std::string text;
+    for (const std::string& argument : callArgumentTexts())
+        text += (text.empty() ? "" : ",") + argument;
+    return text;
+}
+
 // argument: the callee takes this one by reference ("alias")
 bool isAliasParameter()
 {
@@ -191,6 +201,7 @@ void findCallee(CallScope& call, const TokenPeek* ahead)
         callKind = callPredefinedFunction;
         currentCall = new FunctionRecord(memberName);
         const BuiltinEntry& row = globalFunctionRow(methodTable.found);
+        currentCall->predefinedRow = &row;
         memberName = textOrFalse(row) ? std::string("strval(") + row.phpName : row.phpName;
         callForm = row.special;
         methodTable.pushFunctionParameters();
@@ -320,12 +331,24 @@ void finishFunctionCall(CallScope& call)
         popExpressionAppend();
         exprAppend(pluralText(first));
         break;
-    default:
+    default: {
+        std::string edge;
+        if (callKind == callPredefinedFunction) {
+            const BuiltinEntry& row = globalFunctionRow(calleeIndex);
+            edge = predefinedFunctionEdgeText(row, row.phpName, callArgumentTexts());
+        }
+        if (!edge.empty()) {
+            clearExpression();
+            exprAppend((silentCall ? "@" : "") + edge);
+            popExpressionAppend();
+            break;
+        }
         popExpressionAppend();
         exprAppendText(callKind == callPredefinedFunction && textOrFalse(globalFunctionRow(calleeIndex))
                            ? "))"
                            : ")");
         break;
+    }
     }
     referenceAccessKind = accessElementOrCall;
     switch (callKind) {
@@ -436,8 +459,13 @@ void finishArgument(bool alias)
             if (!symbolTable.hasLocalNamed(name))
                 text = "\"" + name + "\"";
         }
-        if (needsIntval(parameter, currentType))
+        const BuiltinEntry* row = currentCall ? currentCall->predefinedRow : nullptr;
+        if (currentType == typeNil && text.empty())
+            text = nilArgumentText(parameter, row != nullptr);
+        else if (needsIntval(parameter, currentType))
             text = wrapIntval(text);
+        if (row)
+            text = edgeArgumentText(*row, currentCall->cursor, text);
     }
     addCallArgument(text);
     popExpression();
@@ -516,6 +544,7 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
     call.receiverType = type;
     call.form = nullptr;
     call.row = -1;
+    call.arrayRow = -1;
     call.storesInReceiver = true;
     call.uncheckedObject = false;
     Receiver receiver = receiverOf(type);
@@ -588,128 +617,103 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
         callKind = callPredefinedMethod;
         call.row = calleeIndex;
         const BuiltinEntry& row = builtinTable[calleeIndex];
+        currentCall->predefinedRow = &row;
+        // The row's argument types: an integer argument that may be
+        // fractional is cut as a function's is, and a nil takes the type's
+        // empty value.
         if (row.argumentCount > maxCallArguments)
             internalError(5003);
         else
             for (int i = 0; i < row.argumentCount; ++i)
-                currentCall->addParameter(typeVar, 0);
+                currentCall->addParameter(i < 2 ? row.argumentTypes[i] & argumentTypeMask : typeVar, 0);
         call.form = memberCallForm(row.kind);
+        // A var may hold a text or an array: a name of both rows is decided
+        // when the program runs.
+        if (type == typeVar && row.receiver != typeArray && row.receiver != typeDict)
+            call.arrayRow = methodTable.arrayRowNamed(memberName);
         bool needsVariable = false;
         if (!call.form) {
-            text = call.receiver;
             unknownActionError(call.receiver, static_cast<int>(row.kind));
         } else {
-            bool ok = true;
-            text = memberCallOpening(*call.form, row.phpName, call.receiver, ok);
-            if (!ok)
+            if (call.form->opening == CallOpening::phpNameToComma && !std::strchr(row.phpName, ','))
                 internalError(5004);
             needsVariable = call.form->assignsReceiver || takesReceiverByReference(row.phpName);
         }
-        // A literal takes no method that changes it; PHP stores into, or
-        // passes by reference, only a variable.
-        if ((literalReceiver && row.modifies) || (needsVariable && !call.receiverIsVariable)) {
+        // A method that changes its receiver takes no literal; PHP stores
+        // into, or passes by reference, only a variable. A method that
+        // changes nothing stands on any value: its PHP is written without
+        // the store.
+        if ((literalReceiver && row.modifies) ||
+            (needsVariable && !call.receiverIsVariable && row.modifies)) {
             reportError(Msg::literalNotAllowed);
             call.storesInReceiver = false;
-            text = withoutStore(text, call.receiver);
+        } else if (needsVariable && !call.receiverIsVariable) {
+            call.storesInReceiver = false;
         } else if (row.modifies && symbolTable.find(currentIdentifier) >= 0)
             symbolTable.foundSymbol->flags |= symbolAssigned;
     }
     if (callKind == callMember)
         bracketArguments(call, currentCall);
 
-    const MemberCallForm* form = call.form;
-    if (form && form->errorCapture)
-        exprAppendText("$error=(");
-    exprAppend(text + "(");
-    if (form && form->receiverFirst) {
-        exprAppend(call.receiver);
-        leadingComma = 1;
-    }
-    argumentIndex = (form ? static_cast<int>(form->form) : 0) + (form && form->receiverLast ? 32 : 0) +
-                    (form && form->suffix ? 64 : 0);
+    // A predefined method's text is built whole from its arguments.
+    if (callKind != callPredefinedMethod)
+        exprAppend(text + "(");
+    argumentIndex = call.form ? static_cast<int>(call.form->form) : 0;
     pushReference();
 }
 
-// memberElement: a predefined method that stores into its receiver
-// The text of a form that stores into its receiver, without the store.
-std::string storeForm(const CallScope& call, const std::string& text)
-{
-    return call.storesInReceiver ? text : withoutStore(text, call.receiver);
-}
-
 // memberElement: ... argumentList ")"
-// writes: ), or the predefined method's closing form (strval(...) for a result
+// writes: ), or the predefined method's form (strval(...) for a result
 // that may be false); checks: the arguments fit the method
 void finishMemberCall(CallScope& call)
 {
     popReference();
-    const std::string& receiver = call.receiver;
     const MemberCallForm* form = call.form;
-    // The fixed forms are built from the arguments as the frame stores them.
-    std::string first, second;
-    if (form && form->closing != CallClosing::common) {
-        first = callArgument(0);
-        second = callArgument(1);
-    }
     bool checks = true;
-    if (form) {
+    if (callKind == callPredefinedMethod && form) {
         const BuiltinEntry& row = builtinTable[call.row];
+        PredefinedCall predefined;
+        predefined.row = &row;
+        predefined.form = form;
+        predefined.receiver = call.receiver;
+        predefined.receiverType = call.receiverType;
+        predefined.arguments = callArgumentTexts();
+        predefined.valueType = currentCall && currentCall->argumentTypes.size() >= 2
+                                   ? currentCall->argumentTypes[1]
+                                   : 0;
+        predefined.storesInReceiver = call.storesInReceiver;
+        std::string text = predefinedMethodText(predefined);
+        const MemberCallForm* arrayForm =
+            call.arrayRow >= 0 ? memberCallForm(builtinTable[call.arrayRow].kind) : nullptr;
+        if (arrayForm && arrayForm->closing != CallClosing::conversion &&
+            form->closing != CallClosing::conversion) {
+            PredefinedCall asArray = predefined;
+            asArray.row = &builtinTable[call.arrayRow];
+            asArray.form = arrayForm;
+            text = byValueKindText(asArray, predefined);
+        } else {
+            call.arrayRow = -1;
+        }
+        clearExpression();
         switch (form->closing) {
-        case CallClosing::arrayInsert:
-            clearExpression();
-            exprAppend(arrayInsertText(receiver, first, second,
-                                       currentCall && currentCall->argumentTypes.size() >= 2
-                                           ? currentCall->argumentTypes[1]
-                                           : 0));
-            break;
-        case CallClosing::textSearch:
-            clearExpression();
-            exprAppend(textSearchText(row.phpName, receiver, first, second));
-            break;
-        case CallClosing::nonEmptyArray:
-            clearExpression();
-            exprAppend(nonEmptyArrayText(row.phpName, receiver));
-            break;
-        case CallClosing::asText:
-            clearExpression();
-            exprAppend(asTextText(row.phpName, receiver, first));
-            break;
-        case CallClosing::listValues:
-            clearExpression();
-            exprAppend(listValuesText(row.phpName, receiver, call.receiverType));
-            break;
         case CallClosing::conversion:
-            clearExpression();
             currentType = row.result;
-            setCodeBuffer(receiver);
+            setCodeBuffer(text);
             checks = false;
-            break;
-        case CallClosing::arrayStore:
-            clearExpression();
-            translateFileStore(receiver, first, second != "false");
             break;
         case CallClosing::arrayPack:
-            clearExpression();
-            setCodeBuffer(arrayPackText(receiver));
-            checks = false;
-            break;
-        case CallClosing::textInsert:
-            clearExpression();
-            exprAppend(storeForm(call, textInsertText(receiver, first, second)));
-            break;
-        case CallClosing::textReserve:
-            clearExpression();
-            exprAppend(storeForm(call, textReserveText(receiver, first)));
-            break;
         case CallClosing::dictUnshift:
-            setCodeBuffer(storeForm(call, dictUnshiftText(receiver, first, second)));
-            clearExpression();
+            setCodeBuffer(text);
             checks = false;
             break;
-        case CallClosing::common:
-            exprAppend(memberCallClosing(*form, row.phpName, receiver, callArgumentCount() > 0));
+        default:
+            exprAppend(text);
             break;
         }
+    } else if (callKind == callPredefinedMethod) {
+        // a form no row has: reported as it opened
+        clearExpression();
+        exprAppend(call.receiver + "(" + joinedArguments() + ")");
     } else {
         exprAppendText(")");
     }
@@ -727,8 +731,13 @@ void finishMemberCall(CallScope& call)
             if (call.row < 0 || call.row >= methodCount) {
                 internalError(5005);
             } else {
-                methodTable.checkMethodArguments(call.row);
+                // a var's method of both rows takes what either row takes
+                if (call.arrayRow < 0 || !methodTable.checkMethodArguments(call.arrayRow, false))
+                    methodTable.checkMethodArguments(call.row);
                 currentType = builtinTable[call.row].result;
+                // either row's result, when they differ
+                if (call.arrayRow >= 0 && builtinTable[call.arrayRow].result != currentType)
+                    currentType = typeVar;
                 referenceAccessKind = accessElementOrCall;
                 if (textOrFalse(builtinTable[call.row])) {
                     exprInsertAt(0, "strval(");

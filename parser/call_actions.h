@@ -27,6 +27,7 @@ struct CallScope {
     bool uncheckedObject = false;  // the receiver is an object of a class not known here
     const MemberCallForm* form = nullptr;
     int row = -1;
+    int arrayRow = -1;  // a var's method of both rows: the array row
     // A bare call of a method of the class defined further down: its head,
     // and the line of the call.
     const MethodHead* laterMethod = nullptr;

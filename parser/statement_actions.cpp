@@ -789,7 +789,8 @@ void writeCollectionHeader()
         emitTextLoopHeader(collection, forVariable, forValueVariable, forKeyValue != 0,
                            symbolTable.scopeCounterText);
     else
-        emitForeachHeader(collection, forVariable, forValueVariable, forKeyValue != 0);
+        emitForeachHeader(currentType == typeVar ? eitherKindCollection(collection) : collection,
+                          forVariable, forValueVariable, forKeyValue != 0);
     openPhpBlock("}");
 }
 

@@ -26,6 +26,19 @@ enum class CallForm : int {
     nonEmptyOrFalse = 22,      // (R?P(R):false)
     strvalOfCall = 23,         // strval(P(a0,R))
     renumbered = 24,           // array_values(P(R)) on a list, P(R) otherwise
+    assignReceiverFirst = 25,  // R=P(R,args)
+    loadFile = 26,             // ((R=@P(args))!==false||(R=array())&&false)
+};
+
+// An argument PHP 8 refuses with a ValueError where PHP 7 gave a value; the
+// call is written so that the edge value gives what it means.
+enum class ArgumentEdge : int {
+    none = 0,
+    count,       // a negative count repeats nothing
+    padding,     // an empty padding pads with blanks
+    path,        // an empty name or command fails: the call gives false
+    length,      // a length below 1 reads nothing: ""
+    separator,   // an empty separator splits into characters
 };
 
 // How the call rule writes a predefined function.
@@ -71,13 +84,23 @@ struct BuiltinEntry {
     int argumentCount;
     int argumentTypes[4];
     int result;
+    ArgumentEdge edge = ArgumentEdge::none;
+    int edgeArgument = 0;   // the argument the edge concerns, from 0
 };
 
-constexpr int builtinRowCount = 185;
-constexpr int firstGlobalFunctionRow = 129;  // the row after the first separator
+// The row with an edge on one of its arguments.
+constexpr BuiltinEntry guarding(BuiltinEntry row, int argument, ArgumentEdge edge)
+{
+    row.edge = edge;
+    row.edgeArgument = argument;
+    return row;
+}
+
+constexpr int builtinRowCount = 193;
+constexpr int firstGlobalFunctionRow = 137;  // the row after the first separator
 extern const BuiltinEntry builtinTable[builtinRowCount];
 
-extern int methodCount;          // rows before the first separator (128)
+extern int methodCount;          // rows before the first separator (136)
 extern int globalFunctionCount;  // rows between the separators (55)
 
 // Global-function row i, counted from firstGlobalFunctionRow.
@@ -100,8 +123,10 @@ public:
     int methodFlag(int i) const;
     void pushFunctionParameters();
     int checkFunctionArguments(int i);
-    int checkMethodArguments(int i);
+    int checkMethodArguments(int i, bool report = true);
     int findDictMethod(const std::string& name);
+    // The array row of that name, -1 when none; `found` stays as it is.
+    int arrayRowNamed(const std::string& name);
 
 private:
     // Global-function rows by the length of their name (the last bucket
@@ -116,7 +141,7 @@ private:
     std::vector<NamedRow> functionsOfLength[lengthBuckets];
 
     int searchReceiver(const std::string& name, int type);
-    int checkRowArguments(const BuiltinEntry& row, int positions);
+    int checkRowArguments(const BuiltinEntry& row, int positions, bool report = true);
 };
 
 extern MethodTable methodTable;

@@ -145,6 +145,8 @@ constexpr int parameterDefaulted = 64;   // a default value is given
 constexpr int parameterNamedType = 128;  // typed by a named value's define
 constexpr int parameterAlias = 256;      // passed by reference ("alias")
 
+struct BuiltinEntry;
+
 struct FunctionRecord : RunRecord<FunctionRecord> {
     std::string name;
     std::string phpName;
@@ -164,6 +166,9 @@ struct FunctionRecord : RunRecord<FunctionRecord> {
     // A method of a class PHP defines: its parameters are not known here,
     // so any arguments pass.
     bool unchecked = false;
+    // The row of a predefined function or method: PHP's own function, whose
+    // typed parameters take no null, and whose edge arguments are mended.
+    const BuiltinEntry* predefinedRow = nullptr;
     std::vector<int> returnedTypes;
     std::vector<int> parameterTypes;   // type code | the parameter marks above
     std::vector<int> argumentTypes;

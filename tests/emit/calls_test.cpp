@@ -1,6 +1,8 @@
 // The PHP forms of calls that emit/calls builds from texts alone.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "emit/calls.h"
 
 namespace {
@@ -17,37 +19,117 @@ TEST(CallForms, VariableTexts)
         EXPECT_FALSE(isVariableText(text)) << text;
 }
 
-TEST(CallForms, OpeningAndClosingByForm)
+// The text of a method of the given form, PHP name and arguments on $r.
+std::string methodText(CallForm kind, const char* phpName, std::vector<std::string> arguments,
+                       bool stores = true, ArgumentEdge edge = ArgumentEdge::none, int edgeArgument = 0)
+{
+    BuiltinEntry row{"m", phpName, 11, 0, kind, FunctionForm::plain, 2, {0, 0, 0, 0}, 0};
+    row = guarding(row, edgeArgument, edge);
+    PredefinedCall call;
+    call.row = &row;
+    call.form = memberCallForm(kind);
+    call.receiver = "$r";
+    call.receiverType = 11;
+    call.arguments = std::move(arguments);
+    call.storesInReceiver = stores;
+    return call.form ? predefinedMethodText(call) : "no form";
+}
+
+TEST(CallForms, TextsByForm)
 {
     using F = CallForm;
     struct Case {
-        CallForm kind;
-        const char* phpName;
-        bool hasArguments;
-        const char* opening;
-        const char* closing;
+        std::string text, php;
     } cases[] = {
-        {F::receiverFirst, "strlen", false, "strlen", ")"},
-        {F::receiverLast, "implode", true, "implode", ",$r)"},
-        {F::receiverLast, "implode", false, "implode", "$r)"},
-        {F::assignResult, "file", true, "$r=file", ")"},
-        {F::assignResultCaught, "fopen", true, "$r=fopen", "))"},
-        {F::receiverFirstNameTail, "fgets,65536", false, "fgets", ",65536)"},
-        {F::assignReceiverLast, "str_replace", true, "$r=str_replace", ",$r)"},
+        {methodText(F::receiverFirst, "strlen", {}), "strlen($r)"},
+        {methodText(F::receiverFirst, "str_repeat", {"2"}), "str_repeat($r,2)"},
+        {methodText(F::receiverLast, "implode", {"\",\""}), "implode(\",\",$r)"},
+        {methodText(F::receiverLast, "implode", {}), "implode($r)"},
+        {methodText(F::assignResult, "str_repeat", {"\"x\"", "2"}), "$r=str_repeat(\"x\",2)"},
+        {methodText(F::assignResultCaught, "fopen", {"$n", "\"r\""}), "$error=($r=fopen($n,\"r\"))"},
+        {methodText(F::receiverFirstNameTail, "fgets,65536", {}), "fgets($r,65536)"},
+        {methodText(F::receiverFirstNameTail, "array_slice,true", {"1", "2"}),
+         "array_slice($r,1,2,true)"},
+        {methodText(F::assignReceiverLast, "str_replace", {"$a", "$b"}), "$r=str_replace($a,$b,$r)"},
+        {methodText(F::assignReceiverFirst, "array_merge", {"$b", "$c"}), "$r=array_merge($r,$b,$c)"},
+        {methodText(F::loadFile, "file", {"\"n.txt\""}),
+         "(($r=@file(\"n.txt\"))!==false||($r=array())&&false)"},
+        // a store refused: the value alone
+        {methodText(F::assignReceiverLast, "str_replace", {"$a", "$b"}, false), "str_replace($a,$b,$r)"},
+        // a value passed where PHP takes a variable: through a closure
+        {methodText(F::receiverFirst, "array_pop", {}, false),
+         "(function($r,...$a){return array_pop($r,...$a);})($r)"},
     };
-    for (const Case& c : cases) {
-        const MemberCallForm* form = memberCallForm(c.kind);
-        ASSERT_NE(form, nullptr) << c.phpName;
-        bool ok = false;
-        EXPECT_EQ(memberCallOpening(*form, c.phpName, "$r", ok), c.opening) << c.phpName;
-        EXPECT_TRUE(ok);
-        EXPECT_EQ(memberCallClosing(*form, c.phpName, "$r", c.hasArguments), c.closing) << c.phpName;
-    }
-    bool ok = true;
-    memberCallOpening(*memberCallForm(F::receiverFirstNameTail), "fgets", "$r", ok);
-    EXPECT_FALSE(ok);
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.php);
     EXPECT_EQ(memberCallForm(CallForm::none), nullptr);
     EXPECT_EQ(memberCallForm(static_cast<CallForm>(3)), nullptr);
+}
+
+TEST(CallForms, EdgeArguments)
+{
+    using F = CallForm;
+    using E = ArgumentEdge;
+    BuiltinEntry dup = guarding(BuiltinEntry{"dup", "str_repeat", 10, 0, F::receiverFirst,
+                                             FunctionForm::plain, 1, {5, 0, 0, 0}, 10},
+                                0, E::count);
+    BuiltinEntry pad = guarding(BuiltinEntry{"pad", "str_pad", 0, 0, F::none, FunctionForm::plain, 4,
+                                             {10, 5, 10, 5}, 10},
+                                2, E::padding);
+    struct Case {
+        std::string text, php;
+    } cases[] = {
+        // a count: a literal stands, anything else is at least 0
+        {edgeArgumentText(dup, 0, "3"), "3"},
+        {edgeArgumentText(dup, 0, "6-strlen($n)"), "max(0,6-strlen($n))"},
+        {edgeArgumentText(dup, 1, "$x"), "$x"},
+        // a padding: an empty one is a blank
+        {edgeArgumentText(pad, 2, "\"\""), "\" \""},
+        {edgeArgumentText(pad, 2, "\"*\""), "\"*\""},
+        {edgeArgumentText(pad, 2, "$p"), "($p===\"\"?\" \":$p)"},
+        // a separator: an empty one splits into characters
+        {methodText(F::receiverLast, "explode", {"\",\""}, true, E::separator), "explode(\",\",$r)"},
+        {methodText(F::receiverLast, "explode", {"\"\""}, true, E::separator), "str_split($r)"},
+        {methodText(F::receiverLast, "explode", {"$d"}, true, E::separator),
+         "($d===\"\"?str_split($r):explode($d,$r))"},
+        // a length below 1 reads nothing
+        {methodText(F::receiverFirst, "fread", {"10"}, true, E::length), "fread($r,10)"},
+        {methodText(F::receiverFirst, "fread", {"0"}, true, E::length), "\"\""},
+        {methodText(F::receiverFirst, "fread", {"$n"}, true, E::length), "($n<1?\"\":fread($r,$n))"},
+        // an empty name fails
+        {methodText(F::assignResultCaught, "fopen", {"$n", "\"r\""}, true, E::path),
+         "$error=($r=($n===\"\"?false:fopen($n,\"r\")))"},
+        {methodText(F::loadFile, "file", {"$n"}, true, E::path),
+         "(($r=($n===\"\"?false:@file($n)))!==false||($r=array())&&false)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, c.php);
+    BuiltinEntry scandir = guarding(BuiltinEntry{"scandir", "scandir", 0, 0, F::none,
+                                                 FunctionForm::plain, 1, {22, 0, 0, 0}, 11},
+                                    0, E::path);
+    EXPECT_EQ(predefinedFunctionEdgeText(scandir, "scandir", {"$d"}),
+              "($d===\"\"?false:scandir($d))");
+    EXPECT_EQ(predefinedFunctionEdgeText(scandir, "scandir", {"\".\""}), "scandir(\".\")");
+    EXPECT_EQ(predefinedFunctionEdgeText(dup, "str_repeat", {"$s", "2"}), "");
+    // a long value stands once, named by a temporary after that
+    std::string longValue = "$n." + std::string(300, '1');
+    std::string text = predefinedFunctionEdgeText(scandir, "scandir", {longValue});
+    EXPECT_EQ(text.find(longValue), text.rfind(longValue));
+}
+
+TEST(CallForms, MethodOfAValueOfEitherKind)
+{
+    BuiltinEntry textLength{"length", "strlen", 10, 0, CallForm::receiverFirst, FunctionForm::plain, 0,
+                            {0, 0, 0, 0}, 5};
+    BuiltinEntry arrayLength{"length", "count", 11, 0, CallForm::receiverFirst, FunctionForm::plain, 0,
+                             {0, 0, 0, 0}, 5};
+    PredefinedCall asText;
+    asText.row = &textLength;
+    asText.form = memberCallForm(CallForm::receiverFirst);
+    asText.receiver = "$v[0]";
+    PredefinedCall asArray = asText;
+    asArray.row = &arrayLength;
+    EXPECT_EQ(byValueKindText(asArray, asText), "(is_array($v[0])?count($v[0]):strlen($v[0]))");
 }
 
 TEST(CallForms, InlineForms)

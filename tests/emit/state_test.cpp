@@ -7,21 +7,25 @@ namespace {
 
 using EmitState = EmitTest;
 
-TEST_F(EmitState, NinthArgumentIsNotStored)
+TEST_F(EmitState, EveryArgumentIsStored)
 {
+    // a predefined method's text is built from its frame: no argument may
+    // be dropped (merge takes any number)
     pushCallFrame();
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < 12; ++i) {
         currentClassIndex = i;
         addCallArgument("a" + std::to_string(i));
     }
-    EXPECT_EQ(currentArgumentCount, 8);
-    EXPECT_EQ(callArgumentCount(), 8);
+    EXPECT_EQ(currentArgumentCount, 12);
+    EXPECT_EQ(callArgumentCount(), 12);
     currentClassIndex = -5;
-    EXPECT_EQ(callArgument(8), "");
+    EXPECT_EQ(callArgument(12), "");
     EXPECT_EQ(currentClassIndex, -5);
-    EXPECT_EQ(callArgument(7), "a7");
-    EXPECT_EQ(currentClassIndex, 7);
+    EXPECT_EQ(callArgument(9), "a9");
+    EXPECT_EQ(currentClassIndex, 9);
     EXPECT_EQ(callArgument(-1), "");
+    EXPECT_EQ(callArgumentTexts().size(), 12u);
+    EXPECT_EQ(callArgumentTexts().back(), "a11");
     popCallFrame();
 }
 

@@ -126,12 +126,9 @@ TEST_F(EmitTranslators, ReturnValues)
 
 TEST_F(EmitTranslators, FileStoreAndIndentedExpression)
 {
-    translateFileStore("$lines", "$f", true);
-    exprAppend(";");
-    translateFileStore("$lines", "\"x.txt\"", false);
-    EXPECT_EQ(currentExpression(), "file_put_contents($f,implode(\"\\n\",$lines));"
-                                   "file_put_contents(\"x.txt\",implode($lines))");
-    clearExpression();
+    EXPECT_EQ(fileStoreText("$lines", "$f", true), "file_put_contents($f,implode(\"\\n\",$lines))");
+    EXPECT_EQ(fileStoreText("$lines", "\"x.txt\"", false),
+              "file_put_contents(\"x.txt\",implode($lines))");
     indentLevel = 2;
     emitIndentedExpression("x");
     EXPECT_EQ(currentExpression(), "      x");

@@ -12,10 +12,28 @@ namespace {
 
 using Builtins = SemanticTest;
 
-void expectRow(int row, const char* name, const char* php, std::vector<int> numbers) {
+// The row of a method by its name and receiver type, or of a global
+// function by its name (receiver globalFunction); -1 when there is none.
+constexpr int globalFunction = -2;
+int rowOf(const std::string& name, int receiver) {
+    for (int row = 0; row < builtinRowCount; ++row) {
+        const BuiltinEntry& e = builtinTable[row];
+        bool isMethod = row < methodCount;
+        if (name == e.name && (receiver == globalFunction ? !isMethod && row > methodCount
+                                                    : isMethod && e.receiver == receiver))
+            return row;
+    }
+    return -1;
+}
+
+// Global-function row i counted as the call rule counts it.
+int functionIndex(const std::string& name) { return rowOf(name, globalFunction) - methodCount - 1; }
+
+void expectRow(const char* name, int receiver, const char* php, std::vector<int> numbers) {
+    int row = rowOf(name, receiver);
+    ASSERT_GE(row, 0) << name;
     const BuiltinEntry& e = builtinTable[row];
-    EXPECT_STREQ(e.name, name) << row;
-    EXPECT_STREQ(e.phpName, php) << row;
+    EXPECT_STREQ(e.phpName, php) << name;
     std::vector<int> actual;
     if (row < methodCount)
         actual = {e.receiver, e.modifies, static_cast<int>(e.kind), e.argumentCount,
@@ -23,109 +41,160 @@ void expectRow(int row, const char* name, const char* php, std::vector<int> numb
     else
         actual = {static_cast<int>(e.special), e.argumentCount, e.argumentTypes[0],
                   e.argumentTypes[1], e.argumentTypes[2], e.argumentTypes[3], e.result};
-    EXPECT_EQ(actual, numbers) << row;
+    EXPECT_EQ(actual, numbers) << name;
 }
 
 TEST_F(Builtins, TableShapeAndSampleRows) {
-    EXPECT_EQ(methodCount, 128);
-    EXPECT_EQ(globalFunctionCount, 55);
-    EXPECT_EQ(builtinRowCount, 185);
-    EXPECT_STREQ(builtinTable[128].name, "---");
-    EXPECT_EQ(builtinTable[128].receiver, 65535);
-    EXPECT_STREQ(builtinTable[184].name, "---");
-    EXPECT_EQ(builtinTable[184].argumentCount, 65535);
-    EXPECT_EQ(builtinTable[184].result, 65535);
+    // a separator after the methods, and one at the end
+    EXPECT_EQ(firstGlobalFunctionRow, methodCount + 1);
+    EXPECT_EQ(builtinRowCount, methodCount + 1 + globalFunctionCount + 1);
+    EXPECT_STREQ(builtinTable[methodCount].name, "---");
+    EXPECT_EQ(builtinTable[methodCount].receiver, 65535);
+    EXPECT_STREQ(builtinTable[builtinRowCount - 1].name, "---");
+    EXPECT_EQ(builtinTable[builtinRowCount - 1].argumentCount, 65535);
+    EXPECT_EQ(builtinTable[builtinRowCount - 1].result, 65535);
+    EXPECT_STREQ(builtinTable[0].name, "setDyn");
 
-    expectRow(0, "setDyn", "void", {1, 0, 0, 0, 0, 0, 0});
-    expectRow(1, "toint", "intval", {4, 0, 1, 0, 0, 0, 5});
-    expectRow(25, "insert", "", {10, 0, 16, 2, 5, 10, 1});
-    expectRow(27, "length", "strlen", {10, 0, 1, 0, 0, 0, 5});
-    expectRow(46, "fill", "str_repeat", {10, 1, 6, 2, 10, 5, 10});
-    expectRow(53, "find", "array_search", {11, 0, 2, 1, 16, 0, 5});
-    expectRow(62, "store", "", {11, 1, 11, 2, 10, 3 + 128, 1});
-    expectRow(65, "merge", "array_merge", {11, 1, 1, -1, 16, 0, 12});
-    expectRow(91, "unshift", "", {12, 0, 20, 2, 10, 16, 1});
-    expectRow(115, "tolist", "toList", {16, 0, 9, 0, 5 + 128, 0, 15});
-    expectRow(116, "open", "fopen", {13, 1, 7, 2, 10, 10, 5});
-    expectRow(120, "readline", "fgets,65536", {13, 0, 8, 0, 0, 0, 10});
-    expectRow(127, "dir", "dir", {14, 0, 9, 1, 10, 0, 14});
-    expectRow(129, "abs", "abs", {0, 1, 4, 0, 0, 0, 4});
-    expectRow(143, "sign", "", {7, 1, 4, 0, 0, 0, 5});
-    expectRow(145, "localtime", "localtime(time(),1", {6, 0, 0, 0, 0, 0, 12});
-    expectRow(154, "exit", "exit", {0, 1, 16 + 128, 0, 0, 0, 1});
-    expectRow(157, "pad", "str_pad", {0, 4, 10, 5, 10 + 128, 5 + 128, 10});
-    expectRow(158, "plural", "", {3, 1, 5, 0, 0, 0, 10});
-    expectRow(162, "swap", "list", {2, 2, 16, 16, 0, 0, 1});
-    expectRow(175, "filetime", "filemtime", {0, 1, 22, 0, 0, 0, 5});
-    expectRow(183, "rewinddir", "rewinddir", {0, 1, 14, 0, 0, 0, 1});
+    expectRow("setDyn", 1, "void", {1, 0, 0, 0, 0, 0, 0});
+    expectRow("toint", 4, "intval", {4, 0, 1, 0, 0, 0, 5});
+    expectRow("insert", 10, "", {10, 0, 16, 2, 5, 10, 1});
+    expectRow("length", 10, "strlen", {10, 0, 1, 0, 0, 0, 5});
+    expectRow("fill", 10, "str_repeat", {10, 1, 6, 2, 10, 5, 10});
+    expectRow("find", 11, "array_search", {11, 0, 2, 1, 16, 0, 5});
+    expectRow("store", 11, "", {11, 1, 11, 2, 10, 3 + 128, 1});
+    expectRow("merge", 11, "array_merge", {11, 1, 25, -1, 16, 0, 11});
+    expectRow("unshift", 12, "", {12, 0, 20, 2, 10, 16, 1});
+    expectRow("tolist", 16, "toList", {16, 0, 9, 0, 5 + 128, 0, 15});
+    expectRow("open", 13, "fopen", {13, 1, 7, 2, 10, 10, 5});
+    expectRow("readline", 13, "fgets,65536", {13, 0, 8, 0, 0, 0, 10});
+    expectRow("dir", 14, "dir", {14, 0, 9, 1, 10, 0, 14});
+    expectRow("abs", globalFunction, "abs", {0, 1, 4, 0, 0, 0, 4});
+    expectRow("sign", globalFunction, "", {7, 1, 4, 0, 0, 0, 5});
+    expectRow("localtime", globalFunction, "localtime(time(),1", {6, 0, 0, 0, 0, 0, 12});
+    expectRow("exit", globalFunction, "exit", {0, 1, 16 + 128, 0, 0, 0, 1});
+    expectRow("pad", globalFunction, "str_pad", {0, 4, 10, 5, 10 + 128, 5 + 128, 10});
+    expectRow("plural", globalFunction, "", {3, 1, 5, 0, 0, 0, 10});
+    expectRow("swap", globalFunction, "list", {2, 2, 16, 16, 0, 0, 1});
+    expectRow("filetime", globalFunction, "filemtime", {0, 1, 22, 0, 0, 0, 5});
+    expectRow("rewinddir", globalFunction, "rewinddir", {0, 1, 14, 0, 0, 0, 1});
 }
 
 TEST_F(Builtins, RowsChangedSoPhpAcceptsTheCalls) {
-    expectRow(17, "cat", "(function($b,$a){return $a.$b;})", {10, 1, 15, 1, 10, 0, 1});
-    expectRow(54, "inarray", "in_array", {11, 0, 2, 1, 16, 0, 3});
-    expectRow(79, "toString", "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow(80, "toText", "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow(21, "find", "strpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow(22, "findLast", "strrpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow(23, "findLex", "stripos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow(64, "max", "max", {11, 0, 22, 0, 0, 0, 16});
-    expectRow(66, "min", "min", {11, 0, 22, 0, 0, 0, 16});
-    expectRow(70, "rand", "array_rand", {11, 0, 22, 0, 0, 0, 16});
-    expectRow(81, "unique", "array_unique", {11, 0, 24, 0, 0, 0, 18});
-    expectRow(86, "find", "array_search", {12, 0, 23, 1, 10, 0, 10});
-    expectRow(146, "boolval", "boolval", {0, 1, 5, 0, 0, 0, 3});
-    expectRow(87, "hasKey", "array_key_exists", {12, 0, 2, 1, 10, 0, 3});
-    expectRow(88, "load", "parse_ini_file", {12, 1, 6, 2, 10, 5 + 128, 1});
-    expectRow(105, "toint", "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow(106, "tointeger", "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow(126, "exists", "is_resource", {13, 0, 1, 0, 0, 0, 3});
-    expectRow(151, "isList", "is_array", {0, 1, 16, 0, 0, 0, 3});
-    EXPECT_EQ(builtinTable[93].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[124].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[125].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[170].argumentTypes[0], 16);
+    expectRow("cat", 10, "(function($b,$a){return $a.$b;})", {10, 1, 15, 1, 10, 0, 1});
+    expectRow("inarray", 11, "in_array", {11, 0, 2, 1, 16, 0, 3});
+    expectRow("toString", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
+    expectRow("toText", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
+    expectRow("find", 10, "strpos", {10, 0, 21, 2, 10, 5 + 128, 5});
+    expectRow("findLast", 10, "strrpos", {10, 0, 21, 2, 10, 5 + 128, 5});
+    expectRow("findLex", 10, "stripos", {10, 0, 21, 2, 10, 5 + 128, 5});
+    expectRow("max", 11, "max", {11, 0, 22, 0, 0, 0, 16});
+    expectRow("min", 11, "min", {11, 0, 22, 0, 0, 0, 16});
+    expectRow("rand", 11, "array_rand", {11, 0, 22, 0, 0, 0, 16});
+    expectRow("unique", 11, "array_unique", {11, 0, 24, 0, 0, 0, 18});
+    expectRow("find", 12, "array_search", {12, 0, 23, 1, 10, 0, 10});
+    expectRow("boolval", globalFunction, "boolval", {0, 1, 5, 0, 0, 0, 3});
+    expectRow("hasKey", 12, "array_key_exists", {12, 0, 2, 1, 10, 0, 3});
+    expectRow("load", 12, "parse_ini_file", {12, 1, 26, 2, 10, 5 + 128, 3});
+    expectRow("load", 11, "file", {11, 1, 26, 2, 10, 5 + 128, 3});
+    expectRow("map", 11, "array_map", {11, 1, 15, 1, 21, 0, 11});
+    expectRow("reverse", 10, "strrev", {10, 0, 1, 0, 0, 0, 10});
+    // a dict keeps its keys
+    expectRow("merge", 12, "array_replace", {12, 1, 25, -1, 16, 0, 12});
+    expectRow("rsort", 12, "arsort", {12, 0, 1, 1, 5 + 128, 0, 1});
+    expectRow("reverse", 12, "array_reverse,true", {12, 0, 8, 0, 0, 0, 12});
+    expectRow("slice", 12, "array_slice,true", {12, 0, 8, 2, 5, 5, 12});
+    expectRow("toint", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
+    expectRow("tointeger", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
+    expectRow("exists", 13, "is_resource", {13, 0, 1, 0, 0, 0, 3});
+    expectRow("isList", globalFunction, "is_array", {0, 1, 16, 0, 0, 0, 3});
+    EXPECT_EQ(builtinTable[rowOf("toXML", 12)].kind, CallForm::receiverFirst);
+    EXPECT_EQ(builtinTable[rowOf("size", 13)].kind, CallForm::receiverFirst);
+    EXPECT_EQ(builtinTable[rowOf("time", 13)].kind, CallForm::receiverFirst);
+    EXPECT_EQ(builtinTable[rowOf("is_dict", globalFunction)].argumentTypes[0], 16);
 }
 
 TEST_F(Builtins, StartIndexPerReceiver) {
-    const int starts[][2] = {{1, 0}, {3, 0}, {4, 1}, {5, 6}, {7, 9}, {8, 13}, {10, 17},
-                             {11, 48}, {12, 85}, {16, 94}, {13, 116}, {14, 127}};
-    for (const auto& s : starts) EXPECT_EQ(methodTable.startIndex[s[0]], s[1]) << s[0];
+    // each receiver's rows stand together, the first at its start index
+    for (int type : {1, 4, 5, 7, 8, 10, 11, 12, 16, 13, 14}) {
+        int start = methodTable.startIndex[type];
+        EXPECT_EQ(builtinTable[start].receiver, type) << type;
+        EXPECT_TRUE(start == 0 || builtinTable[start - 1].receiver != type) << type;
+        int row = start;
+        while (row < methodCount && builtinTable[row].receiver == type) ++row;
+        for (; row < methodCount; ++row) EXPECT_NE(builtinTable[row].receiver, type) << type;
+    }
+    EXPECT_EQ(methodTable.startIndex[3], 0);
 }
 
 TEST_F(Builtins, FindForTypeByReceiver) {
     struct Case {
         const char* name;
-        int type, row;
+        int type;
+        const char* row;   // name of the row found
+        int receiver;      // its receiver (-1 when none is found)
     };
     const Case cases[] = {
-        {"length", 10, 27}, {"LENGTH", 10, 27}, {"length", 11, 60}, {"length", 12, 60},
-        {"length", 16, 27}, {"find", 12, 86},   {"find", 11, 53},   {"push", 29, 69},
-        {"push", 35, 69},   {"keys", 12, 85},   {"keys", 11, -1},   {"toint", 3, -1},
-        {"toint", 8, 16},   {"tonatural", 8, -1}, {"setDyn", 16, -1}, {"setDyn", 1, 0},
-        {"length", 36, -1}, {"length", -1, -1}, {"lengthy", 10, -1}, {"dir", 14, 127},
+        {"length", 10, "length", 10}, {"LENGTH", 10, "length", 10}, {"length", 11, "length", 11},
+        {"length", 12, "length", 11},  // a dict has the array rows after its own
+        {"length", 16, "length", 10},  // a var the first row of the name
+        {"find", 12, "find", 12},      {"find", 11, "find", 11},     {"push", 29, "push", 11},
+        {"push", 35, "push", 11},      {"keys", 12, "keys", 12},     {"keys", 11, "", -1},
+        {"toint", 3, "", -1},          {"toint", 8, "toint", 8},     {"tonatural", 8, "", -1},
+        {"setDyn", 16, "", -1},        {"setDyn", 1, "setDyn", 1},   {"length", 36, "", -1},
+        {"length", -1, "", -1},        {"lengthy", 10, "", -1},      {"dir", 14, "dir", 14},
+        {"reverse", 12, "reverse", 12}, {"reverse", 11, "reverse", 11}, {"rsort", 12, "rsort", 12},
     };
     for (const Case& c : cases) {
+        int row = c.receiver < 0 ? -1 : rowOf(c.row, c.receiver);
         methodTable.found = 99;
-        EXPECT_EQ(methodTable.findForType(c.name, c.type), c.row) << c.name << " " << c.type;
-        EXPECT_EQ(methodTable.found, c.row) << c.name << " " << c.type;
+        EXPECT_EQ(methodTable.findForType(c.name, c.type), row) << c.name << " " << c.type;
+        EXPECT_EQ(methodTable.found, row) << c.name << " " << c.type;
     }
-    EXPECT_EQ(methodTable.findDictMethod("sort"), 89);
+    EXPECT_EQ(methodTable.findDictMethod("sort"), rowOf("sort", 12));
     EXPECT_EQ(methodTable.findDictMethod("push"), -1);
+    // a var's method of both rows: the array row beside it, the search untouched
+    methodTable.found = 7;
+    EXPECT_EQ(methodTable.arrayRowNamed("LENGTH"), rowOf("length", 11));
+    EXPECT_EQ(methodTable.arrayRowNamed("upper"), -1);
+    EXPECT_EQ(methodTable.found, 7);
 }
 
 TEST_F(Builtins, GlobalFunctionsAndFlags) {
     EXPECT_EQ(methodTable.findGlobalFunction("SQRT"), 1);
-    EXPECT_EQ(methodTable.found, 5);
+    EXPECT_EQ(methodTable.found, functionIndex("sqrt"));
     EXPECT_STREQ(globalFunctionRow(methodTable.found).phpName, "sqrt");
     EXPECT_EQ(methodTable.findGlobalFunction("rewinddir"), 1);
-    EXPECT_EQ(methodTable.found, 54);
+    EXPECT_EQ(methodTable.found, functionIndex("rewinddir"));
     EXPECT_EQ(methodTable.findGlobalFunction("strlen"), 0);
     EXPECT_EQ(methodTable.found, -1);
-    EXPECT_STREQ(globalFunctionRow(55).name, "---");
-    EXPECT_EQ(methodTable.methodFlag(69), 1);
-    EXPECT_EQ(methodTable.methodFlag(27), 0);
+    EXPECT_STREQ(globalFunctionRow(globalFunctionCount).name, "---");
+    EXPECT_EQ(methodTable.methodFlag(rowOf("push", 11)), 1);
+    EXPECT_EQ(methodTable.methodFlag(rowOf("length", 10)), 0);
     EXPECT_EQ(methodTable.methodFlag(-1), 0);
-    EXPECT_EQ(methodTable.methodFlag(128), 0);
+    EXPECT_EQ(methodTable.methodFlag(methodCount), 0);
+}
+
+TEST_F(Builtins, EdgeArgumentsOfTheRows) {
+    using E = ArgumentEdge;
+    struct Case {
+        const char* name;
+        int receiver;
+        int argument;
+        ArgumentEdge edge;
+    } cases[] = {
+        {"dup", 10, 0, E::count},       {"fill", 10, 1, E::count},   {"reserve", 10, 0, E::count},
+        {"split", 10, 0, E::separator}, {"read", 13, 0, E::length},  {"open", 13, 0, E::path},
+        {"tofile", 10, 0, E::path},     {"store", 11, 0, E::path},   {"load", 11, 0, E::path},
+        {"load", 12, 0, E::path},       {"pad", globalFunction, 2, E::padding},
+        {"fileToArray", globalFunction, 0, E::path}, {"scandir", globalFunction, 0, E::path},
+        {"exec", globalFunction, 0, E::path}, {"system", globalFunction, 0, E::path},
+        {"length", 10, 0, E::none},
+    };
+    for (const Case& c : cases) {
+        const BuiltinEntry& row = builtinTable[rowOf(c.name, c.receiver)];
+        EXPECT_EQ(row.edge, c.edge) << c.name;
+        if (c.edge != E::none) EXPECT_EQ(row.edgeArgument, c.argument) << c.name;
+    }
 }
 
 TEST_F(Builtins, PushFunctionParametersTakesTheFoundRow) {
@@ -150,7 +219,7 @@ TEST_F(Builtins, ArgumentChecks) {
         int result;
         const char* line;
     };
-    const int pad = 157 - firstGlobalFunctionRow;
+    const int pad = functionIndex("pad");
     const Case cases[] = {
         {"pad", false, pad, {10, 5}, 1, ""},
         {"pad", false, pad, {10, 5, 10, 5}, 1, ""},
@@ -158,14 +227,14 @@ TEST_F(Builtins, ArgumentChecks) {
         {"pad", false, pad, {10, 5, 10, 5, 5}, 0, "\"pad\" requires 4 arguments, 5 found"},
         {"pad", false, pad, {10, 5, 5}, 0, "\"pad\" called with bad arguments"},
         {"pad", false, pad, {5, 5, 10}, 1, ""},  // only the last argument is checked
-        {"time", false, 144 - firstGlobalFunctionRow, {5}, 0, "\"time\" requires 0 argument, 1 found"},
-        {"merge", true, 65, {}, 1, ""},
-        {"merge", true, 65, {11, 11, 11}, 1, ""},
-        {"merge", true, 65, {26}, 0, "\"merge\" called with bad arguments"},
-        {"find", true, 21, {10}, 1, ""},
-        {"find", true, 21, {10, 10}, 0, "\"find\" called with bad arguments"},
-        {"length", true, 27, {10}, 0, "\"length\" requires 0 argument, 1 found"},
-        {"?", true, 20, {10}, 0, "\"dup\" called with bad arguments"},  // unnamed record
+        {"time", false, functionIndex("time"), {5}, 0, "\"time\" requires 0 argument, 1 found"},
+        {"merge", true, rowOf("merge", 11), {}, 1, ""},
+        {"merge", true, rowOf("merge", 11), {11, 11, 11}, 1, ""},
+        {"merge", true, rowOf("merge", 11), {26}, 0, "\"merge\" called with bad arguments"},
+        {"find", true, rowOf("find", 10), {10}, 1, ""},
+        {"find", true, rowOf("find", 10), {10, 10}, 0, "\"find\" called with bad arguments"},
+        {"length", true, rowOf("length", 10), {10}, 0, "\"length\" requires 0 argument, 1 found"},
+        {"?", true, rowOf("dup", 10), {10}, 0, "\"dup\" called with bad arguments"},  // unnamed record
     };
     for (const Case& c : cases) {
         currentCall = new FunctionRecord(c.callName);
@@ -179,34 +248,32 @@ TEST_F(Builtins, ArgumentChecks) {
         EXPECT_EQ(printed, expected) << c.callName << " " << c.arguments.size();
         EXPECT_EQ(result, c.result) << c.callName << " " << c.arguments.size();
     }
-    EXPECT_EQ(methodTable.checkMethodArguments(128), 0);
-    EXPECT_EQ(methodTable.checkFunctionArguments(55), 0);
+    EXPECT_EQ(methodTable.checkMethodArguments(methodCount), 0);
+    EXPECT_EQ(methodTable.checkFunctionArguments(globalFunctionCount), 0);
 }
 
-// The PHP text of a member call in the forms that plain PHP calls take:
-// receiver first or last, assigned back to the receiver,
-// and the forms built whole from the receiver and the arguments (an offset
-// after the first "," of the arguments; the receiver taken as an array).
-std::string memberCall(int row, const std::string& receiver, const std::string& arguments) {
-    const BuiltinEntry& e = builtinTable[row];
-    std::string php = e.phpName;
-    std::string comma = arguments.empty() ? "" : ",";
-    size_t split = arguments.find(',');
-    switch (e.kind) {
-    case CallForm::receiverFirst: return php + "(" + receiver + comma + arguments + ")";
-    case CallForm::receiverLast: return php + "(" + arguments + comma + receiver + ")";
-    case CallForm::assignResult: return receiver + "=" + php + "(" + arguments + ")";
-    case CallForm::assignReceiverLast:
-        return receiver + "=" + php + "(" + arguments + comma + receiver + ")";
-    case CallForm::searchInText:
-        return textSearchText(php, receiver, arguments.substr(0, split),
-                              split == std::string::npos ? "" : arguments.substr(split + 1));
-    case CallForm::nonEmptyOrFalse: return nonEmptyArrayText(php, receiver);
-    case CallForm::strvalOfCall: return asTextText(php, receiver, arguments);
-    case CallForm::renumbered: return listValuesText(php, receiver, typeArray);
-    default: break;
+// The PHP text of a member call as velp writes it; the arguments are one
+// text, split at the commas outside quotes.
+std::string memberCall(const char* name, int type, const std::string& receiver,
+                       const std::string& arguments) {
+    PredefinedCall call;
+    call.row = &builtinTable[rowOf(name, type)];
+    call.form = memberCallForm(call.row->kind);
+    call.receiver = receiver;
+    call.receiverType = type;
+    std::string argument;
+    bool quoted = false;
+    for (char c : arguments) {
+        if (c == '"') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            call.arguments.push_back(argument);
+            argument.clear();
+        } else {
+            argument += c;
+        }
     }
-    return "unexpected form";
+    if (!arguments.empty()) call.arguments.push_back(argument);
+    return call.form ? predefinedMethodText(call) : "unexpected form";
 }
 
 std::string runPhp(const std::string& program) {
@@ -257,37 +324,37 @@ TEST_F(Builtins, ChangedRowsRunUnderPhp) {
     const std::string ini = "/tmp/velp_semantic_dict.ini";
     std::ofstream(ini) << "a=1\nb=two\n";
     std::string program = "<?php\n";
-    program += "$s=\"ab\"; " + memberCall(17, "$s", "\"cd\"") + "; echo $s, \"\\n\";\n";
-    program += "$a=[1,2]; var_export(" + memberCall(54, "$a", "2") + "); echo \"\\n\";\n";
-    program += "echo " + memberCall(79, "$a", "\"-\"") + ", \" \", " + memberCall(80, "$a", "") + ", \"\\n\";\n";
-    program += "$d=[\"k\"=>\"v\"]; echo " + memberCall(86, "$d", "\"v\"") + ", \" \";\n";
-    program += "var_export(" + memberCall(87, "$d", "\"k\"") + "); echo \"\\n\";\n";
-    program += memberCall(88, "$d", "\"" + ini + "\"") + "; echo $d[\"b\"], \"\\n\";\n";
+    program += "$s=\"ab\"; " + memberCall("cat", 10, "$s", "\"cd\"") + "; echo $s, \"\\n\";\n";
+    program += "$a=[1,2]; var_export(" + memberCall("inarray", 11, "$a", "2") + "); echo \"\\n\";\n";
+    program += "echo " + memberCall("toString", 11, "$a", "\"-\"") + ", \" \", " + memberCall("toText", 11, "$a", "") + ", \"\\n\";\n";
+    program += "$d=[\"k\"=>\"v\"]; echo " + memberCall("find", 12, "$d", "\"v\"") + ", \" \";\n";
+    program += "var_export(" + memberCall("hasKey", 12, "$d", "\"k\"") + "); echo \"\\n\";\n";
+    program += "var_export(" + memberCall("load", 12, "$d", "\"" + ini + "\"") + "); echo $d[\"b\"], \"\\n\";\n";
     program += "$x=[\"title\"=>\"T\",\"author\"=>[\"born\"=>1970,\"data\"=>\"A&B\"]]; echo " +
-               memberCall(93, "$x", "") + ", \"\\n\";\n";
-    program += "$v=\"3x\"; echo " + memberCall(105, "$v", "") + " + " + memberCall(106, "$v", "") + ", \"\\n\";\n";
-    program += "$f=fopen(\"" + ini + "\",\"r\"); echo " + memberCall(124, "$f", "") + ", \" \", " +
-               memberCall(125, "$f", "") + " > 0 ? \"t\" : \"f\", \" \"; var_export(" +
-               memberCall(126, "$f", "") + "); echo \"\\n\";\n";
+               memberCall("toXML", 12, "$x", "") + ", \"\\n\";\n";
+    program += "$v=\"3x\"; echo " + memberCall("toint", 16, "$v", "") + " + " + memberCall("tointeger", 16, "$v", "") + ", \"\\n\";\n";
+    program += "$f=fopen(\"" + ini + "\",\"r\"); echo " + memberCall("size", 13, "$f", "") + ", \" \", " +
+               memberCall("time", 13, "$f", "") + " > 0 ? \"t\" : \"f\", \" \"; var_export(" +
+               memberCall("exists", 13, "$f", "") + "); echo \"\\n\";\n";
     // an offset outside the text finds nothing; an empty array has no
     // greatest, least or random element; a list stays numbered from 0
-    program += "$t=\"abc\"; var_export([" + memberCall(21, "$t", "\"c\",1") + ", " +
-               memberCall(21, "$t", "\"a\",4") + ", " + memberCall(22, "$t", "\"a\",-4") + ", " +
-               memberCall(23, "$t", "\"B\"") + "]); echo \"\\n\";\n";
-    program += "$e=[]; $n=[3,1,3]; var_export([" + memberCall(64, "$e", "") + ", " +
-               memberCall(66, "$e", "") + ", " + memberCall(70, "$e", "") + ", " +
-               memberCall(64, "$n", "") + ", " + memberCall(66, "$n", "") + ", " +
-               memberCall(81, "$n", "") + "]); echo \"\\n\";\n";
-    program += "echo " + std::string(builtinTable[146].phpName) + "(2) === true ? \"bool\" : \"int\", \"\\n\";\n";
-    program += std::string("var_export([") + builtinTable[151].phpName + "([1]), " +
-               builtinTable[170].phpName + "([\"a\"=>1]), " + builtinTable[170].phpName + "([1,2]), " +
-               builtinTable[170].phpName + "(\"a\")]);\n";
+    program += "$t=\"abc\"; var_export([" + memberCall("find", 10, "$t", "\"c\",1") + ", " +
+               memberCall("find", 10, "$t", "\"a\",4") + ", " + memberCall("findLast", 10, "$t", "\"a\",-4") + ", " +
+               memberCall("findLex", 10, "$t", "\"B\"") + "]); echo \"\\n\";\n";
+    program += "$e=[]; $n=[3,1,3]; var_export([" + memberCall("max", 11, "$e", "") + ", " +
+               memberCall("min", 11, "$e", "") + ", " + memberCall("rand", 11, "$e", "") + ", " +
+               memberCall("max", 11, "$n", "") + ", " + memberCall("min", 11, "$n", "") + ", " +
+               memberCall("unique", 11, "$n", "") + "]); echo \"\\n\";\n";
+    program += "echo " + std::string(builtinTable[rowOf("boolval", globalFunction)].phpName) + "(2) === true ? \"bool\" : \"int\", \"\\n\";\n";
+    program += std::string("var_export([") + builtinTable[rowOf("isList", globalFunction)].phpName + "([1]), " +
+               builtinTable[rowOf("is_dict", globalFunction)].phpName + "([\"a\"=>1]), " + builtinTable[rowOf("is_dict", globalFunction)].phpName + "([1,2]), " +
+               builtinTable[rowOf("is_dict", globalFunction)].phpName + "(\"a\")]);\n";
     std::string expected =
         "abcd\n"
         "true\n"
         "1-2 12\n"
         "k true\n"
-        "two\n"
+        "truetwo\n"
         "<author born=\"1970\">A&amp;B</author>\n"
         "6\n"
         "10 t true\n"

@@ -7,7 +7,7 @@ strlen("ignored");
 $a=array(1);
 array_push($a,2);
 printf("%d\n",count($a));
-strval($a[0]);
+(is_array($a[0])?implode($a[0]):strval($a[0]));
 echo implode(",",$a), "\n";
 
 ?>

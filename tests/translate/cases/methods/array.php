@@ -13,19 +13,19 @@ echo implode(",",$a), " ", implode(",",array_reverse($a)), " ", count(array_valu
 array_splice($a,1,0,9);
 echo implode(",",$a), " ", implode(",",array_slice($a,1,2)), " ", implode(",",array_values($a)), "\n";
 echo var_export(reset($a),true), " ", var_export(next($a),true), " ", var_export(current($a),true), " ", key($a), " ", strval(key($a)), " ", var_export(end($a),true), " ", var_export(prev($a),true), "\n";
-$b=array_merge($a,array(7,8));
+$b=$a=array_merge($a,array(7,8));
 echo implode(",",$b), "\n";
 array_splice($a,0,2);
 array_splice($a,0,0);
 echo implode(",",$a), "\n";
 file_put_contents("nums.txt",implode("\n",$a));
 $back=array();
-$back=file("nums.txt");
+(($back=@file("nums.txt"))!==false||($back=array())&&false);
 echo count($back), "\n";
 file_put_contents("flat.txt",implode($a));
-$back=file("flat.txt");
+(($back=@file("flat.txt"))!==false||($back=array())&&false);
 echo implode("",$back), "\n";
 $m=array("a","b");
-echo implode("",array_map("strtoupper",$m)), "\n";
+echo implode("",$m=array_map("strtoupper",$m)), "\n";
 
 ?>
