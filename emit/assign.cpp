@@ -156,12 +156,76 @@ static void translatePairs(bool oneValue)
     }
 }
 
+namespace {
+// The variable a target's text stores into: $a of $a[1], $this->a of
+// $this->a->b, Counter::$n.
+std::string storedVariable(const std::string& target)
+{
+    size_t at = target.compare(0, 7, "$this->") == 0 ? 7 : target.find("::$");
+    if (at == std::string::npos)
+        at = target.empty() || target[0] != '$' ? 0 : 1;
+    else if (at != 7)
+        at += 3;
+    size_t end = at;
+    while (end < target.size() &&
+           (std::isalnum(static_cast<unsigned char>(target[end])) || target[end] == '_' ||
+            static_cast<unsigned char>(target[end]) >= 0x80))
+        ++end;
+    return end == at ? std::string() : target.substr(0, end);
+}
+
+// Whether the value's text names that variable (not one whose name only
+// begins like it).
+bool readsVariable(const std::string& value, const std::string& variable)
+{
+    if (variable.empty())
+        return false;
+    for (size_t at = value.find(variable); at != std::string::npos;
+         at = value.find(variable, at + 1)) {
+        size_t after = at + variable.size();
+        if (after >= value.size() ||
+            !(std::isalnum(static_cast<unsigned char>(value[after])) || value[after] == '_' ||
+              static_cast<unsigned char>(value[after]) >= 0x80))
+            return true;
+    }
+    return false;
+}
+
+// a, b = b, a  and  f0, f1 = f1, f0 + f1
+// writes: $_I1=$a; before the pairs, for each value that reads a target
+// assigned before it, and the pairs take the temporary: every value is read
+// before any target is written. The number of temporaries.
+int holdValuesReadBack()
+{
+    int held = 0;
+    for (int j = 1; j < rvalueList.count; ++j) {
+        RvalueEntry& value = rvalueList.entries[static_cast<size_t>(j)];
+        bool reads = false;
+        for (int i = 0; i < j && i < lvalueList.count && !reads; ++i)
+            reads = readsVariable(value.text,
+                                  storedVariable(lvalueList.entries[static_cast<size_t>(i)].text));
+        if (!reads)
+            continue;
+        incGenerator();
+        ++held;
+        std::string temp = newTempName();
+        emitString(temp + "=" + value.text + ";\n");
+        emitIndent();
+        value.text = temp;
+    }
+    return held;
+}
+}  // namespace
+
 void translateAssignment()
 {
     if (lvalueList.count == rvalueList.count) {
         rewindLvalues();
         rewindRvalues();
+        int held = holdValuesReadBack();
         translatePairs(false);
+        for (; held > 0; --held)
+            decGenerator();
     } else if (rvalueList.count == 1) {
         rewindLvalues();
         rewindRvalues();
@@ -477,6 +541,13 @@ void translateArrayAssignOp()
         internalError(5002);
         return;
     }
+}
+
+std::string errorDeclarationText(const std::string& variable, int valueType)
+{
+    if (valueType == typeText)
+        return "$error=" + variable + "!=\"\"?" + variable + ":false";
+    return "$error=" + variable;
 }
 
 // error-catching assignment:  x := f()

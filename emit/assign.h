@@ -68,6 +68,10 @@ void setRvalueType(int type);
 void emitAssignOperator();
 void translateAssignment();
 void translateErrorAssign();
+// The line after an error-catching declaration:  text w := f()
+// writes: $error=$w, and for a text value $error=$w!=""?$w:false: an empty
+// text is a failure, as in the assignment
+std::string errorDeclarationText(const std::string& variable, int valueType);
 void translateArrayAssignOp();
 void translateAssignUnpack();
 void translateAssignLoop();

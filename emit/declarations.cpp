@@ -327,13 +327,21 @@ void emitGeneratedConstructor(SymbolTable& table)
     emitIndented("}\n");
 }
 
+std::string attributeTypePrefix(const std::string& name)
+{
+    // PHP's own class types some of its properties: a class extending it
+    // declares them again with the type
+    std::string type = symbolTable.phpAttributeType(symbolTable.currentClass, name);
+    return type.empty() ? type : type + " ";
+}
+
 void emitClassAttribute(const std::string& name, const std::string& value, bool isStatic,
                         bool modifiersWritten)
 {
     SymbolTable& table = symbolTable;
     bool constant = isConstantExpressionText(value);
     std::string text = modifiersWritten ? "" : "var ";
-    text += "$" + name;
+    text += attributeTypePrefix(name) + "$" + name;
     if (constant)
         text += "=" + value;
     emitString(text + ";");

@@ -36,5 +36,9 @@ bool runsGeneratedConstructor(std::string name);
 // (through a closure bound to the class when the attribute is private or
 // protected).
 // "var " stands first unless the modifiers were written.
+// What an attribute's declaration writes before its $name: the PHP type
+// ("int ") where the class extends PHP's class and declares a typed
+// property of it again; "" elsewhere.
+std::string attributeTypePrefix(const std::string& name);
 void emitClassAttribute(const std::string& name, const std::string& value, bool isStatic,
                         bool modifiersWritten);

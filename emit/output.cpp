@@ -189,8 +189,14 @@ inline void copyPiece(char* to, const char* from, size_t length)
 // putc_unlocked does with one character (the file is opened fully
 // buffered); the rest, and the first write, which sets the buffer up, go
 // through fwrite.
+std::string* emitCapture = nullptr;
+
 void emitBytes(const char* text, size_t length)
 {
+    if (emitCapture) {
+        emitCapture->append(text, length);
+        return;
+    }
     FILE* file = outputFile;
     if (!file || length == 0)
         return;

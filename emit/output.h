@@ -37,6 +37,22 @@ std::string inlinePageText(const std::string& text);
 // Every write goes through this one: `length` bytes of `text`, nothing
 // when no file is open.
 void emitBytes(const char* text, size_t length);
+// While a text is set here, what is emitted goes into it instead of the
+// file (a construct that may rewrite its text before it stands).
+extern std::string* emitCapture;
+
+// Held while text must go to the file though a capture is on (a line that
+// stands before the captured construct).
+class DirectOutput {
+public:
+    DirectOutput() : saved_(emitCapture) { emitCapture = nullptr; }
+    ~DirectOutput() { emitCapture = saved_; }
+    DirectOutput(const DirectOutput&) = delete;
+    DirectOutput& operator=(const DirectOutput&) = delete;
+
+private:
+    std::string* saved_;
+};
 
 // Inline, so that a literal's length is known where it is written.
 inline void emitText(const char* text)

@@ -86,6 +86,7 @@ void resetEmitRun()
 
 void resetEmitFile()
 {
+    emitCapture = nullptr;
     indentLevel = 0;
     newlineState = 0;
     callDepth = 0;

@@ -60,8 +60,6 @@ int constantBoundValue(const std::string& text)
 }
 
 namespace {
-long long magnitude(long long v) { return v < 0 ? -v : v; }
-
 // A finished number becomes both the argument text and the value.
 void setUpper(Interval& in, long long value)
 {
@@ -73,10 +71,12 @@ void setUpper(Interval& in, long long value)
 // excludes the element at -2, as a variable bound of -2 does.)
 bool reachesEnd(long long v, int inc) { return v == -1 && inc == 1; }
 
-// Element count from the lower to the upper constant bound.
+// Element count from the lower to the upper constant bound (of one sign):
+// none when they run backwards.
 long long boundLength(const Interval& in, long long v, int inc)
 {
-    return magnitude(magnitude(v) - magnitude(in.lowerValue)) + inc;
+    long long length = v - in.lowerValue + inc;
+    return length > 0 ? length : 0;
 }
 }
 
@@ -193,8 +193,9 @@ void parseTextAssignBound(Interval& in, int inc)
     } else {
         in.upperKind = boundConstant;
     }
+    // bounds that run backwards name an empty slice at the lower one
     if (in.upperKind == in.lowerKind)
-        setUpper(in, v + inc);
+        setUpper(in, v + inc < in.lowerValue ? in.lowerValue : v + inc);
     else
         in.upperKind = boundMixed;
 }
@@ -322,6 +323,10 @@ std::string translateInterval(Interval& interval)
 }
 
 namespace {
+// A length the program works out: bounds that run backwards give none
+// (PHP would count a negative length from the end).
+std::string countAtLeastZero(const std::string& length) { return "max(0," + length + ")"; }
+
 // A read slice whose length names the container again (count or strlen):
 // the container as it first stands, and the interval that names it after.
 RepeatedText repeatedContainer(const Interval& in, Interval& again)
@@ -348,14 +353,14 @@ std::string translateCountBound(Interval& in, bool read)
             text += ",-1";
         break;
     case boundVariable:
-        text += "," + translateNegativeIndex(read ? again : in, true);
+        text += "," + countAtLeastZero(translateNegativeIndex(read ? again : in, true));
         break;
     case boundConstant:
     case boundNegative:
         if (in.upperKind == in.lowerKind)
             text += "," + in.upperText;
         else
-            text += "," + translateNegativeIndex(read ? again : in, true);
+            text += "," + countAtLeastZero(translateNegativeIndex(read ? again : in, true));
         break;
     case boundCount:
         text += "," + in.upperText;
@@ -426,7 +431,7 @@ std::string translateTextIndex(Interval& in)
         break;
     case boundVariable:
     case boundMixed:
-        text += "," + translateNegativeIndex(again, false);
+        text += "," + countAtLeastZero(translateNegativeIndex(again, false));
         break;
     case boundConstant:
     case boundNegative:

@@ -5,8 +5,11 @@
 
 #include <string>
 
-// A new literal statement: no element open.
+// A new literal statement: no element open. Its text is kept until its
+// outermost element closes (children of one tag become one list).
 void xmlBeginLiteral();
+// The literal ends: what it kept is written.
+void xmlEndLiteral();
 // The head of an element. The outermost one is "name=[" (or a bare "[" when
 // the name cannot be a PHP variable), a nested one "\"name\"=>[".
 void xmlWriteHead(const std::string& name, bool outermost, bool assignable);

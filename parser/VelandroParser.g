@@ -2229,13 +2229,14 @@ arrayConstructorArgs
 // operands, no comparisons and no logical or bit operators.
 
 boundExpression
+{ int operatorAt = 0; }
     :   boundTerm
-        (   { pushLeftType(); }
+        (   { operatorAt = beginBoundOperator(); }
             (   minusOperator
             |   plusOperator
             )
             boundTerm
-            { checkBoundOperands(Msg::wordAddSubtract); }
+            { completeBoundAdditive(operatorAt); }
         )*
     ;
 

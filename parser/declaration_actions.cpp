@@ -86,6 +86,8 @@ void textTypeName()
 
 int declarationKind = 0;
 int errorCatchingDeclaration = 0;
+// The type of the declarator's value, for the "$error" line of ":=".
+static int declaratorValueType = 0;
 
 namespace {
 int listType = 0;
@@ -179,6 +181,7 @@ void finishConstantDefinition()
     rewindRvalues();
     int target = lvalueType();
     int value = rvalueType();
+    declaratorValueType = value;
     if (declarationKind == kindConstant) {
         deferredText += "define(\"";
         deferredText += lvalueText;
@@ -230,22 +233,24 @@ void finishDeclarator()
         // declarator had them written by the modifier rule.
         if (!modifierText.empty() && declaratorIndex > 0)
             emitString(modifierText);
+        std::string head = (modifierText.empty() ? "var " : "") + attributeTypePrefix(lvalueText);
         if (errorCatchingDeclaration) {
             // the "$error" line cannot stand in a class body
             reportError(Msg::featureNotHere);
-            emitString((modifierText.empty() ? "var $" : "$") + lvalueText + ";");
+            emitString(head + "$" + lvalueText + ";");
         } else if (declaratorHasValue) {
             emitClassAttribute(lvalueText, declaratorValue, staticModifier != 0,
                                !modifierText.empty());
         } else {
-            emitString((modifierText.empty() ? "var " : "") + deferredText);
+            emitString(head + deferredText);
         }
     } else {
         emitString(deferredText);
     }
     if (errorCatchingDeclaration && !staticModifier && !classLevel) {
         emitNewline();
-        emitString("$error=" + (declarationKind == kindConstant ? lvalueText : "$" + lvalueText));
+        emitString(errorDeclarationText(declarationKind == kindConstant ? lvalueText : "$" + lvalueText,
+                                        declaratorValueType));
         emitSemicolonNewline();
     }
     ++declaratorIndex;

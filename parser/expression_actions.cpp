@@ -789,6 +789,34 @@ void checkBoundOperands(Msg word)
     checkArithmetic(left, currentType, word);
 }
 
+// boundExpression: boundTerm ("+" | "-") ...
+// writes nothing; keeps the left operand's type
+int beginBoundOperator()
+{
+    pushLeftType();
+    return exprLength();
+}
+
+// boundExpression: ... ("+" | "-") boundTerm
+// writes: . for "+" between texts (a bound is a key: seen[a + ",3"])
+void completeBoundAdditive(int operatorAt)
+{
+    int left = leftTypeStack.empty() ? 0 : leftTypeStack.back();
+    int key = left == typeVar ? currentType : left;
+    std::string& text = exprText[exprLevel];
+    size_t at = levelPosition(operatorAt);
+    // the sign helper may have written a blank before the operator
+    while (at < text.size() && text[at] == ' ')
+        ++at;
+    if ((key == typeText || key == typeCharPtr) && at < text.size() && text[at] == '+') {
+        text[at] = '.';
+        // ".1" would read as a number
+        if (at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1])))
+            text.insert(at + 1, " ");
+    }
+    checkBoundOperands(Msg::wordAddSubtract);
+}
+
 // signedOperand: ( plusOperator | minusOperator )+ operand
 // writes: nothing more; a nil operand gets a text (checks: the sign fits
 // the operand's type)

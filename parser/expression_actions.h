@@ -235,6 +235,12 @@ void appendProductOperator(const char* text, Msg word);
 // A bound's "+", "-", "*", "/" or "mod", after its right operand: the
 // operand types (the left one pushed) checked for the operator `word`.
 void checkBoundOperands(Msg word);
+// Before a bound's "+" or "-": the left type kept; where the operator is
+// written.
+int beginBoundOperator();
+// After its right operand: "+" of texts joins them ("."), as in any other
+// expression; checks the operand types.
+void completeBoundAdditive(int operatorAt);
 // After the operand of signs, and of "~"; the operand's text begins at
 // `start`.
 void completeSignedOperand(int start);

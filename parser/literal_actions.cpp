@@ -314,13 +314,6 @@ static std::string quotedTemplate(const std::string& inner)
     return "\"" + guardStringVariables(out.substr(1)) + "\"";
 }
 
-// templateLiteral, xmlDeclaration: TEMPLATE
-// writes: "text" as quotedTemplate makes it, the backquotes dropped
-std::string phpTemplateText(const std::string& token)
-{
-    return quotedTemplate(stripQuotes(token));
-}
-
 // templateLiteral, xmlDeclaration: TEMPLATE ends with its backquote (a page's
 // code block may cut it short)
 bool templateClosed(const std::string& token)
@@ -343,18 +336,29 @@ void takeTemplate(const std::string& token)
         lineNumber += countLineEnds(token);
         return;
     }
-    rawText.clear();
-    std::string copy = token;
-    if (splitInterpolation(copy)) {
-        for (const std::string& piece : interpolationPieces)
-            rawText += piece.size() > 1 && piece[0] == '$' ? templateNameText(piece.substr(1)) : piece;
+    bool named = false;
+    rawText = templatePhpText(token, named);
+    if (named) {
         std::printf("%d) uninterpol true\n", lineNumber);
         std::fflush(stdout);
-    } else {
-        rawText = quotedTemplate(stripQuotes(token));
     }
     currentType = typeText;
     lineNumber += countLineEnds(token);
+}
+
+// takeTemplate, xmlContentTemplate: a closed TEMPLATE
+// writes: "Hello ".$name."!" with each name as an expression writes it, or
+// one double-quoted string (`named` false) when it names nothing
+std::string templatePhpText(const std::string& token, bool& named)
+{
+    std::string copy = token;
+    named = splitInterpolation(copy);
+    if (!named)
+        return quotedTemplate(stripQuotes(token));
+    std::string text;
+    for (const std::string& piece : interpolationPieces)
+        text += piece.size() > 1 && piece[0] == '$' ? templateNameText(piece.substr(1)) : piece;
+    return text;
 }
 
 // templateLiteral: TEMPLATE

@@ -15,8 +15,9 @@ void appendTemplate(const std::string& token);
 // code block cuts one short that was left open there. An open one is a
 // syntax error, taken as the empty text "\"\"" (nothing of it written).
 bool templateClosed(const std::string& token);
-// A template as one PHP double-quoted string, its names left to PHP.
-std::string phpTemplateText(const std::string& token);
+// A closed template's PHP text: its names as an expression writes them
+// (`named` set), or one double-quoted string when it names none.
+std::string templatePhpText(const std::string& token, bool& named);
 
 // --- Literals
 // A string token as PHP text (a single-quoted one holds no variables).

@@ -25,8 +25,8 @@ void writePrintList()
 }
 
 // inputStatement: "input" (STRING_LITERAL comma)? lvalue
-// writes: echo "prompt"; $fp=STDIN; target=rtrim(fgets($fp,65536)), in intVal()
-// or floatval() for a number target; checks: input can fill the target (code 2)
+// writes: echo "prompt"; $fp=STDIN; target= the line as inputLineText reads it;
+// checks: input can fill the target (code 2)
 void translateInput()
 {
     int targetType = currentType;
@@ -50,15 +50,7 @@ void translateInput()
     // closed per input would read ahead and drop the lines after the first.
     emitIndented("$fp=STDIN;");
     emitNewline();
-    // A number target takes the line as a number: a text there would make
-    // PHP 8 throw on arithmetic when the line is no number (or at the end
-    // of the input).
-    std::string line = "rtrim(fgets($fp,65536))";
-    if (targetType == typeInteger || targetType == typeNatural)
-        line = "intVal(" + line + ")";
-    else if (targetType == typeReal || targetType == typeNumber)
-        line = "floatval(" + line + ")";
-    emitIndented(target + "=" + line);
+    emitIndented(target + "=" + inputLineText(targetType));
 }
 
 // --- The steps of the print rules

@@ -3,6 +3,7 @@
 #include <cstring>
 
 
+#include "emit/calls.h"
 #include "emit/emit.h"
 #include "parser/declaration_actions.h"
 #include "parser/nesting.h"
@@ -150,12 +151,16 @@ void beginSegment(const std::string& name)
     } else {
         // A member of a class is Class::$name; a member of what a segment
         // gave (a static attribute's object too) is ->name.
+        bool throughObject = !staticAccess;
         if (staticAccess)
             codeBuffer += "$";
         else
             staticFlag = 0;
         codeBuffer += memberName;
         resolveClassMember();
+        // a static attribute is its class's, whatever object names it
+        if (throughObject && staticFlag && !ownerClassName.empty())
+            codeBuffer = ownerClassName + "::$" + memberName;
         staticAccess = 0;
     }
     ++referenceSegmentCount;
@@ -316,9 +321,12 @@ void memberAccessStep(const std::string& name)
     // A static member is a class property: Counter::$total.
     codeBuffer += staticFlag ? "::$" : "->";
     ++referenceSegmentCount;
+    bool throughObject = !staticFlag;
     memberName = name;
     codeBuffer += name;
     resolveClassMember();
+    if (throughObject && staticFlag && !ownerClassName.empty())
+        codeBuffer = ownerClassName + "::$" + name;
     checkStaticAttribute();
 }
 
@@ -335,8 +343,13 @@ std::string templateNameText(const std::string& name)
     if (!known && inClass && symbolTable.currentClass)
         known = symbolTable.currentClass->findAttribute(name) >= 0 ||
                 symbolTable.isInheritedAttribute(name);
-    else if (!known && !inClass)
+    if (!known && inClass) {
+        // a class reads the enumeration items and constants of the file
+        int global = symbolTable.globals.indexOf(name);
+        known = global >= 0 && symbolTable.globals[static_cast<size_t>(global)]->kind >= 3;
+    } else if (!known) {
         known = symbolTable.globals.indexOf(name) >= 0;
+    }
     if (classBody || inLvalue || !known)
         return "$" + name;
     std::string savedCode = codeBuffer, savedIdentifier = currentIdentifier;
@@ -354,7 +367,9 @@ std::string templateNameText(const std::string& name)
     currentClassIndex = savedClass;
     assignedFlag = savedAssigned;
     staticFlag = savedStatic;
-    return text;
+    // a value that is no variable (an enumeration item, a constant) stands
+    // in parentheses, so that a "." beside it joins and no number takes it
+    return isVariableText(text) ? text : "(" + text + ")";
 }
 
 // --- The steps of the reference rules

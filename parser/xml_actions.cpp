@@ -20,6 +20,7 @@ XmlLiteralScope::~XmlLiteralScope()
 {
     if (stringStack.size() > openNames)
         stringStack.resize(openNames);
+    xmlEndLiteral();
 }
 
 namespace {
@@ -100,12 +101,20 @@ void xmlContentLiteral()
 }
 
 // xmlDeclaration: ">" (TEMPLATE | ...)* XCLOSE, a template content
-// writes: "data"=>"text" as the template's PHP string; checks: it is closed
+// writes: "data"=>"text", its names as a template literal writes them;
+// checks: it is closed
 void xmlContentTemplate(const std::string& token)
 {
-    if (templateClosed(token))
-        xmlWriteContent(phpTemplateText(token));
-    else
+    bool named = false;
+    if (templateClosed(token)) {
+        std::string text;
+        {
+            // a global it names is declared before the literal
+            DirectOutput direct;
+            text = templatePhpText(token, named);
+        }
+        xmlWriteContent(text);
+    } else
         syntaxError();
     lineNumber += countLineEnds(token);
 }

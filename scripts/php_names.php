@@ -76,7 +76,9 @@ foreach (get_defined_constants(true) as $extension => $names)
 // a public static one, "h" a protected one. A property's letter says what
 // a subclass may declare again under its name: "u" an instance property
 // without a type, public (a public one), "q" the same protected (a public
-// or protected one), "h" a static or typed one (none).
+// or protected one), "p" and "y" typed ones, public and protected, with the
+// type's letter after it (one of that type), "h" a static or read-only one
+// (none).
 function resultLetter($method)
 {
     $type = $method->hasReturnType() ? $method->getReturnType()
@@ -85,6 +87,16 @@ function resultLetter($method)
         return 'x';
     $letters = ['string' => 't', 'int' => 'i', 'float' => 'r', 'bool' => 'b', 'array' => 'a',
                 'void' => 'v'];
+    return $letters[$type->getName()] ?? 'x';
+}
+// A typed property's type as a letter: "t" string, "i" int, "r" float, "b"
+// bool, "a" array, "x" any other (which no declaration here matches).
+function propertyTypeLetter($property)
+{
+    $type = $property->getType();
+    if (!($type instanceof ReflectionNamedType) || $type->allowsNull())
+        return 'x';
+    $letters = ['string' => 't', 'int' => 'i', 'float' => 'r', 'bool' => 'b', 'array' => 'a'];
     return $letters[$type->getName()] ?? 'x';
 }
 $extendable = [];
@@ -125,8 +137,12 @@ while ($pending) {
         if ($property->isPrivate() || strcasecmp($property->getDeclaringClass()->getName(),
                                                   $reflection->getName()) != 0)
             continue;
-        $kind = $property->hasType() || $property->isStatic() ? 'h'
-                : ($property->isPublic() ? 'u' : 'q');
+        $fixed = $property->isStatic() || $property->isReadOnly();
+        $kind = $fixed ? 'h' : ($property->isPublic() ? 'u' : 'q');
+        // a typed one may be declared again with its type: the letter is
+        // "p" (public) or "y" (protected), then the type's letter
+        if (!$fixed && $property->hasType())
+            $kind = ($property->isPublic() ? 'p' : 'y') . propertyTypeLetter($property);
         $members[] = $kind . $property->getName();
     }
     $constructor = $reflection->getConstructor();

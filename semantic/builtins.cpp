@@ -43,7 +43,7 @@ constexpr int none = noArgument;
 constexpr int optional = optionalArgument;
 
 constexpr const char* toXmlClosure =
-    R"php((function($d){$x=function($d)use(&$x){$a="";$c="";foreach($d as $k=>$v){if(is_array($v)){$r=$x($v);$c.="<$k".$r[0].">".$r[1]."</$k>";}elseif($k==="data"){$c.=htmlspecialchars($v);}else{$a.=" $k=\"".htmlspecialchars($v)."\"";}}return array($a,$c);};$r=$x($d);return $r[1];}))php";
+    R"php((function($d){$x=function($d)use(&$x){$a="";$c="";foreach($d as $k=>$v){if(is_array($v)){foreach($v&&array_keys($v)===range(0,count($v)-1)&&is_array(reset($v))?$v:array($v) as $e){$r=$x($e);$c.="<$k".$r[0].">".$r[1]."</$k>";}}elseif($k==="data"){$c.=htmlspecialchars(strval($v));}else{$a.=" $k=\"".htmlspecialchars(strval($v))."\"";}}return array($a,$c);};$r=$x($d);return $r[1];}))php";
 
 // Dict methods that keep every key, passed the dict by reference.
 constexpr const char* dictShiftClosure =
@@ -170,7 +170,8 @@ const BuiltinEntry builtinTable[builtinRowCount] = {
     method("ksort", "ksort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 91
     method("unshift", "", typeDict, keeps, F::prependPair, 2, typeText, typeVar, typeVoid),  // 92
     method("values", "array_values", typeDict, keeps, F::receiverFirst, 0, none, none, typeArray),  // 93
-    // The dict as XML text: nested dicts become elements, "data" the text.
+    // The dict as XML text: nested dicts become elements (a list of them one
+    // element each), "data" the text.
     method("toXML", toXmlClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeText),  // 94
     // A dict keeps its keys, also those that look like numbers ("101"):
     // array_merge, rsort, array_shift and array_splice would number them again.

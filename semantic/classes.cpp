@@ -469,7 +469,13 @@ bool SymbolTable::inheritsPhpAttribute(const ClassRecord* record, const Symbol& 
     std::string phpClass = phpAncestor(record);
     return !phpClass.empty() && phpPropertyForbids(phpClass, attribute.name.str(),
                                                    attribute.visibility,
-                                                   (attribute.flags & symbolStatic) != 0);
+                                                   (attribute.flags & symbolStatic) != 0,
+                                                   static_cast<int>(attribute.flags & symbolTypeMask));
+}
+
+std::string SymbolTable::phpAttributeType(const ClassRecord* record, const std::string& name) {
+    std::string phpClass = phpAncestor(record);
+    return phpClass.empty() ? std::string() : phpPropertyType(phpClass, name);
 }
 
 FunctionRecord* SymbolTable::findInheritedMethod(const std::string& name, std::string& owner) {

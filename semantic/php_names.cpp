@@ -132,6 +132,9 @@ const char* rowMember(const PhpClassRow& row, std::string_view name, MemberKind 
         std::string_view entry = members.substr(at + 1, end - at - 1);
         size_t colon = entry.find(':');
         bool isMethod = colon != std::string_view::npos;
+        // a typed property's letter is followed by its type's
+        if (!isMethod && (members[at] == 'p' || members[at] == 'y') && !entry.empty())
+            entry.remove_prefix(1);
         bool kindFits = wanted == MemberKind::property ? !isMethod
                         : wanted == MemberKind::method ? isMethod
                                                        : isMethod && members[at] != 'h';
@@ -212,22 +215,63 @@ bool phpClassHasMethod(const std::string& className, const std::string& name)
     return found;
 }
 
-bool phpPropertyForbids(const std::string& className, const std::string& name, int visibility,
-                        bool isStatic)
+namespace {
+// The type letter of a typed property entry, 0 for any other.
+char propertyTypeLetter(const char* entry)
 {
-    bool forbids = false;
+    return entry[0] == 'p' || entry[0] == 'y' ? entry[1] : 0;
+}
+
+// The letter of the PHP type a declaration of that type code writes.
+char typeLetterOf(int type)
+{
+    switch (type) {
+    case 10: case 22: return 't';             // text, char *
+    case 5: case 8: return 'i';               // integer, natural
+    case 4: case 7: return 'r';               // number, real
+    case 3: return 'b';                       // boolean
+    default:
+        return (type == 11 || type == 12 || (type >= 29 && type <= 35)) ? 'a' : 0;
+    }
+}
+
+// The property entry of that name in PHP's class or a parent, or null.
+const char* phpPropertyEntry(const std::string& className, const std::string& name)
+{
+    const char* found = nullptr;
     if (!plain(name))
-        return false;
+        return nullptr;
     walkPhpClass(className, [&](const PhpClassRow& row) {
         size_t length = 0;
-        const char* entry = rowMember(row, name, MemberKind::property, length);
-        if (!entry)
-            return false;
-        bool widens = visibility == 0 || (visibility == 2 && entry[0] == 'q');
-        forbids = entry[0] == 'h' || isStatic || !widens;
-        return true;
+        found = rowMember(row, name, MemberKind::property, length);
+        return found != nullptr;
     });
-    return forbids;
+    return found;
+}
+}
+
+bool phpPropertyForbids(const std::string& className, const std::string& name, int visibility,
+                        bool isStatic, int type)
+{
+    const char* entry = phpPropertyEntry(className, name);
+    if (!entry)
+        return false;
+    bool widens = visibility == 0 || (visibility == 2 && (entry[0] == 'q' || entry[0] == 'y'));
+    char typed = propertyTypeLetter(entry);
+    return entry[0] == 'h' || isStatic || !widens || (typed && typed != typeLetterOf(type));
+}
+
+std::string phpPropertyType(const std::string& className, const std::string& name)
+{
+    const char* entry = phpPropertyEntry(className, name);
+    switch (entry ? propertyTypeLetter(entry) : 0) {
+    case 't': return "string";
+    case 'i': return "int";
+    case 'r': return "float";
+    case 'b': return "bool";
+    case 'a': return "array";
+    default: return "";
+    }
 }
 
 int phpConstructorArguments(const std::string& className)

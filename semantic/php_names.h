@@ -35,10 +35,13 @@ PhpMethod findPhpMethod(const std::string& className, const std::string& name);
 bool phpClassHasMethod(const std::string& className, const std::string& name);
 // Whether PHP's class or a parent has a property of that name that a class
 // extending it may not declare again with that visibility (0 public, 1
-// private, 2 protected) and static mark: one that is typed or static, or
-// one the new declaration would hide more.
+// private, 2 protected), static mark and type code: one that is static or
+// read-only, one of another type, or one the new declaration would hide more.
 bool phpPropertyForbids(const std::string& className, const std::string& name, int visibility,
-                        bool isStatic);
+                        bool isStatic, int type);
+// The PHP type of a typed property of PHP's class or a parent ("int",
+// "string", ...), which a declaration of it again must write; "" for none.
+std::string phpPropertyType(const std::string& className, const std::string& name);
 // The arguments the constructor of PHP's class requires; -1 when it has
 // none (its parents' counted).
 int phpConstructorArguments(const std::string& className);

@@ -165,6 +165,9 @@ public:
     // comes to it from that PHP class, as PHP does not let it.
     bool inheritsPhpMethod(const ClassRecord* record, const std::string& name);
     bool inheritsPhpAttribute(const ClassRecord* record, const Symbol& attribute);
+    // The PHP type an attribute of that name declares again, when the class
+    // extends PHP's and PHP's property is typed; "" otherwise.
+    std::string phpAttributeType(const ClassRecord* record, const std::string& name);
     bool isParentClassName(const std::string& name) const;
     ClassRecord* findClass(const std::string& name);
     FunctionRecord* nextOverload(int start);

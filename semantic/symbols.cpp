@@ -206,9 +206,11 @@ void FunctionRecord::endArguments() {
 int FunctionRecord::checkArguments(bool report) {
     if (unchecked) return 1;
     int total = static_cast<int>(parameterTypes.size());
+    // Arguments fill the parameters in order: every one up to the last
+    // without a default must be given, also those before it that have one.
     int required = 0;
-    for (int parameter : parameterTypes)
-        if (!(parameter & parameterDefaulted)) ++required;
+    for (int i = 0; i < total; ++i)
+        if (!(parameterTypes[static_cast<size_t>(i)] & parameterDefaulted)) required = i + 1;
     int given = static_cast<int>(argumentTypes.size());
     if (given > total || given < required) {
         if (report) reportArgumentCount(name, total, given);

@@ -197,7 +197,7 @@ TEST_F(EmitAssign, TwoSliceTargets)
     setAssignOperator('=');
     translateAssignment();
     EXPECT_EQ(output(), "array_splice($a,0,count($a),$x);\n"
-                        "array_splice($b,2,-1-(2)+count($b)+1,$y);\n");
+                        "array_splice($b,2,max(0,-1-(2)+count($b)+1),$y);\n");
 }
 
 TEST_F(EmitAssign, ErrorCatchingForm)
@@ -286,6 +286,13 @@ TEST_F(EmitAssign, ThousandPairs)
     EXPECT_EQ(std::count(php.begin(), php.end(), '\n'), 1000);
     EXPECT_EQ(php.substr(php.size() - 9), "$v999=7;\n");
     EXPECT_EQ(errorCount, 0);
+}
+
+TEST_F(EmitAssign, ErrorCatchingDeclarationLine)
+{
+    // an empty text is a failure, as in the assignment
+    EXPECT_EQ(errorDeclarationText("$w", 10), "$error=$w!=\"\"?$w:false");
+    EXPECT_EQ(errorDeclarationText("$n", 5), "$error=$n");
 }
 
 }  // namespace

@@ -63,4 +63,32 @@ TEST_F(XmlWriter, UnassignableOutermostAndClosingWhatIsOpen)
     EXPECT_EQ(output(), "[\"a\"=>[\"b\"=>[]]]");
 }
 
+TEST_F(XmlWriter, ChildrenOfOneTagAreOneList)
+{
+    xmlBeginLiteral();
+    xmlWriteHead("l", true, true);
+    xmlWriteHead("e", false, true);
+    xmlWriteContent("1");
+    xmlWriteClose();
+    xmlWriteHead("o", false, true);
+    xmlWriteClose();
+    xmlWriteHead("e", false, true);
+    xmlWriteHead("e", false, true);   // a grandchild of the same tag stays one
+    xmlWriteClose();
+    xmlWriteClose();
+    EXPECT_EQ(output(), "");   // nothing stands before the literal is whole
+    xmlWriteClose();
+    EXPECT_EQ(output(), "$l=[\"e\"=>[[\"data\"=>1],[\"e\"=>[]]],\n\"o\"=>[]]");
+}
+
+TEST_F(XmlWriter, WhatALiteralLeftOpenIsWrittenAtItsEnd)
+{
+    xmlBeginLiteral();
+    xmlWriteHead("a", true, true);
+    xmlEndLiteral();
+    EXPECT_EQ(output(), "$a=[");
+    emitText(";");
+    EXPECT_EQ(output(), "$a=[;");
+}
+
 }  // namespace

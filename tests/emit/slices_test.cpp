@@ -28,17 +28,23 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$a", 11, "2", "", 1, nullptr, "array_slice($a,2)", none},
         {"$a", 11, "2", "", 0, nullptr, "array_slice($a,2,-1)", none},
         {"$a", 11, "$i", "3", 1, nullptr,
-         "array_slice($a,$i,3-($i)+count($a)*((3<0)-($i<0))+1)", none},
+         "array_slice($a,$i,max(0,3-($i)+count($a)*((3<0)-($i<0))+1))", none},
         {"$a", 11, "-3", "-1", 1, nullptr, "array_slice($a,-3)", none},
         {"$a", 11, "-3", "-2", 1, nullptr, "array_slice($a,-3,2)", none},
+        // bounds that run backwards: nothing
+        {"$a", 11, "3", "1", 1, nullptr, "array_slice($a,3,0)", none},
+        {"$a", 11, "-1", "-3", 1, nullptr, "array_slice($a,-1,0)", none},
+        {"$s", 10, "5", "2", 1, nullptr, "substr($s,5,0)", none},
+        {"$a", 11, "3", "1", 1, "$b", "array_splice($a,3,0,$b)", none},
+        {"$s", 10, "5", "2", 1, "\"X\"", "$s=substr($s,0,5).\"X\".substr($s,5)", none},
         {"$a", 11, "", "-2", 1, nullptr, "array_slice($a,0,-1)", none},
-        {"$a", 11, "1", "-2", 1, nullptr, "array_slice($a,1,-2-(1)+count($a)+1)", none},
-        {"$a", 11, "1", "$j", 1, nullptr, "array_slice($a,1,$j-(1)+count($a)*($j<0)+1)", none},
-        {"$a", 11, "-1", "3", 1, nullptr, "array_slice($a,-1,3-(-1)-count($a)+1)", none},
+        {"$a", 11, "1", "-2", 1, nullptr, "array_slice($a,1,max(0,-2-(1)+count($a)+1))", none},
+        {"$a", 11, "1", "$j", 1, nullptr, "array_slice($a,1,max(0,$j-(1)+count($a)*($j<0)+1))", none},
+        {"$a", 11, "-1", "3", 1, nullptr, "array_slice($a,-1,max(0,3-(-1)-count($a)+1))", none},
         {"$a", 11, "$i", "$j", 0, nullptr,
-         "array_slice($a,$i,$j-($i)+count($a)*(($j<0)-($i<0)))", none},
+         "array_slice($a,$i,max(0,$j-($i)+count($a)*(($j<0)-($i<0))))", none},
         {"$a", 11, "", "-2", 0, nullptr, "array_slice($a,0,-2)", none},
-        {"$a", 11, "1", "-2", 0, nullptr, "array_slice($a,1,-2-(1)+count($a))", none},
+        {"$a", 11, "1", "-2", 0, nullptr, "array_slice($a,1,max(0,-2-(1)+count($a)))", none},
         {"$d", 12, "1", "2", 1, nullptr, "array_slice($d,1,2,true)", none},
         {"$d", 12, "1", "", 1, nullptr, "array_slice($d,1,null,true)", none},
         {"$d", 12, "1", "", 0, nullptr, "array_slice($d,1,-1,true)", none},
@@ -47,20 +53,20 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$s", 10, "", "-2", 1, nullptr, "substr($s,0,-1)", none},
         {"$s", 10, "1", "-1", 1, nullptr, "substr($s,1)", none},
         {"$s", 10, "1", "3", 1, nullptr, "substr($s,1,3)", none},
-        {"$s", 10, "0", "$j", 1, nullptr, "substr($s,0,$j-(0)+strlen($s)*($j<0)+1)", none},
-        {"$s", 10, "", "$j", 0, nullptr, "substr($s,0,$j-(0)+strlen($s)*($j<0))", none},
-        {"$s", 10, "1", "$j", 1, nullptr, "substr($s,1,$j-(1)+strlen($s)*($j<0)+1)", none},
-        {"$s", 10, "1", "-2", 1, nullptr, "substr($s,1,-2-(1)+strlen($s)*(-2<0)+1)", none},
-        {"$s", 10, "1", "-2", 0, nullptr, "substr($s,1,-2-(1)+strlen($s)*(-2<0))",
+        {"$s", 10, "0", "$j", 1, nullptr, "substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1))", none},
+        {"$s", 10, "", "$j", 0, nullptr, "substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)))", none},
+        {"$s", 10, "1", "$j", 1, nullptr, "substr($s,1,max(0,$j-(1)+strlen($s)*($j<0)+1))", none},
+        {"$s", 10, "1", "-2", 1, nullptr, "substr($s,1,max(0,-2-(1)+strlen($s)*(-2<0)+1))", none},
+        {"$s", 10, "1", "-2", 0, nullptr, "substr($s,1,max(0,-2-(1)+strlen($s)*(-2<0)))",
          "t.vel L1: this range symbol should not be used\n"},
         // assignments to arrays
         {"$a", 11, "1", "2", 1, "false", "array_splice($a,1,2)", none},
         {"$a", 11, "1", "2", 1, "$b", "array_splice($a,1,2,$b)", none},
         {"$a", 11, "0", "", 1, "$b", "array_splice($a,0,count($a),$b)", none},
-        {"$a", 11, "2", "", 1, "$b", "array_splice($a,2,-1-(2)+count($a)+1,$b)", none},
+        {"$a", 11, "2", "", 1, "$b", "array_splice($a,2,max(0,-1-(2)+count($a)+1),$b)", none},
         {"$a", 11, "0", "", 0, "$b", "array_splice($a,0,-1,$b)", none},
         {"$a", 11, "$i", "3", 1, "$b",
-         "array_splice($a,$i,3-($i)+count($a)*((3<0)-($i<0))+1,$b)", none},
+         "array_splice($a,$i,max(0,3-($i)+count($a)*((3<0)-($i<0))+1),$b)", none},
         // assignments to dicts
         {"$d", 12, "1", "", 1, "$b", "$d=array_replace(array_slice($d,0,1,true),$b)", none},
         {"$d", 12, "1", "3", 1, "$b",
@@ -137,8 +143,8 @@ TEST_F(EmitSlices, HugeConstantsStayDefined)
     rangeInclusive = 1;
     translateIntervalRead(readInterval);
     EXPECT_EQ(codeBuffer,
-              "array_slice($a,-99999999999999999999,99999999999999999999-(-99999999999999999999)"
-              "-count($a)+1)");
+              "array_slice($a,-99999999999999999999,max(0,99999999999999999999-(-99999999999999999999)"
+              "-count($a)+1))");
 }
 
 TEST_F(EmitSlices, UnknownIntervalKindIsIllegal)

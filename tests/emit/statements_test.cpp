@@ -97,6 +97,14 @@ TEST_F(ControlStatements, RangeDirectionOfConstantBounds)
     EXPECT_EQ(negatedStep("2*2"), "-(2*2)");
 }
 
+TEST_F(ControlStatements, AVarCollectionMayHoldAText)
+{
+    EXPECT_EQ(eitherKindCollection("$v"), "(is_string($v)?str_split($v):$v)");
+    std::string longValue = "$a[" + std::string(300, '1') + "]";
+    std::string text = eitherKindCollection(longValue);
+    EXPECT_EQ(text.find(longValue), text.rfind(longValue));
+}
+
 TEST_F(ControlStatements, LoopsOverCollectionsAndTexts)
 {
     emitForeachHeader("$a", "$k", "$v", true);

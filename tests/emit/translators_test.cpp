@@ -96,6 +96,27 @@ TEST_F(EmitTranslators, EchoAndPrint)
     EXPECT_EQ(output(), "echo \"a\", \" \", 1");
 }
 
+TEST_F(EmitTranslators, InputLinesByTargetType)
+{
+    EXPECT_EQ(inputLineText(10), "rtrim(fgets($fp,65536))");
+    EXPECT_EQ(inputLineText(5), "intVal(rtrim(fgets($fp,65536)))");
+    EXPECT_EQ(inputLineText(7), "floatval(rtrim(fgets($fp,65536)))");
+    EXPECT_EQ(inputLineText(3), "!in_array(strtolower(rtrim(fgets($fp,65536))),"
+                                "array(\"\",\"0\",\"false\",\"no\",\"off\"),true)");
+}
+
+TEST_F(EmitTranslators, NilArguments)
+{
+    // a user function takes null; PHP's own takes the typed parameter's
+    // empty value
+    EXPECT_EQ(nilArgumentText(5, false), "null");
+    EXPECT_EQ(nilArgumentText(10, true), "\"\"");
+    EXPECT_EQ(nilArgumentText(5, true), "0");
+    EXPECT_EQ(nilArgumentText(3, true), "false");
+    EXPECT_EQ(nilArgumentText(30, true), "array()");
+    EXPECT_EQ(nilArgumentText(16, true), "null");
+}
+
 TEST_F(EmitTranslators, IntvalConversion)
 {
     EXPECT_FALSE(needsIntval(5, 24));

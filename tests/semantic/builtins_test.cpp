@@ -193,7 +193,9 @@ TEST_F(Builtins, EdgeArgumentsOfTheRows) {
     for (const Case& c : cases) {
         const BuiltinEntry& row = builtinTable[rowOf(c.name, c.receiver)];
         EXPECT_EQ(row.edge, c.edge) << c.name;
-        if (c.edge != E::none) EXPECT_EQ(row.edgeArgument, c.argument) << c.name;
+        if (c.edge != E::none) {
+            EXPECT_EQ(row.edgeArgument, c.argument) << c.name;
+        }
     }
 }
 

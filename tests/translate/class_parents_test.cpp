@@ -21,12 +21,13 @@ TEST(ClassParents, WhatPhpRefusesIsReported)
         {"class C is Countable\n/class\n", "t.vel L1: \"Countable\" class not defined\n"},
         {"class F is Closure\n/class\n", "t.vel L1: \"Closure\" class not defined\n"},
         {"class H is SplHeap\n/class\n", "t.vel L1: \"SplHeap\" class not defined\n"},
-        // members PHP's class fixes: a final method, a typed property, one
-        // hidden more, a static one; a public one again is PHP's own form
+        // members PHP's class fixes: a final method, a typed property of
+        // another type, one hidden more, a static one; a public one again
+        // is PHP's own form, and a typed one of its type is declared with it
         {"class E is Exception\n  text getMessage() return \"x\"\n/class\n",
          "t.vel L2: \"getMessage\" already declared in builtins\n"},
-        {"class E is Exception\n  int line = 3\n  text message\n  private text code\n"
-         "/class\nclass G is Exception\n  static text message\n/class\n",
+        {"class E is Exception\n  text line = \"3\"\n  text message\n  private text code\n"
+         "/class\nclass G is Exception\n  static text message\n  int line\n/class\n",
          "t.vel L2: \"line\" already declared in builtins\n"
          "t.vel L4: \"code\" already declared in builtins\n"
          "t.vel L7: \"message\" already declared in builtins\n"},

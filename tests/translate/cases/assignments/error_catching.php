@@ -16,7 +16,7 @@ if(($error=@(false))!==false || $r===null) $r=$error;
 if(($error=@(9))!==false || $a[1]===null) $a[1]=$error;
 echo $n, " ", $r, " ", var_export($a,true), "\n";
 $u=@"u";
-$error=$u;
+$error=$u!=""?$u:false;
 $m=@4;
 $error=$m;
 echo $u, " ", $m, " ", var_export($error,true), "\n";

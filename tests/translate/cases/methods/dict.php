@@ -9,6 +9,6 @@ echo implode(",",array_keys($d)), "\n";
 asort($d);
 echo implode(",",array_values($d)), "\n";
 $x=array("p"=>array("data"=>"t","id"=>"1"));
-echo (function($d){$x=function($d)use(&$x){$a="";$c="";foreach($d as $k=>$v){if(is_array($v)){$r=$x($v);$c.="<$k".$r[0].">".$r[1]."</$k>";}elseif($k==="data"){$c.=htmlspecialchars($v);}else{$a.=" $k=\"".htmlspecialchars($v)."\"";}}return array($a,$c);};$r=$x($d);return $r[1];})($x), "\n";
+echo (function($d){$x=function($d)use(&$x){$a="";$c="";foreach($d as $k=>$v){if(is_array($v)){foreach($v&&array_keys($v)===range(0,count($v)-1)&&is_array(reset($v))?$v:array($v) as $e){$r=$x($e);$c.="<$k".$r[0].">".$r[1]."</$k>";}}elseif($k==="data"){$c.=htmlspecialchars(strval($v));}else{$a.=" $k=\"".htmlspecialchars(strval($v))."\"";}}return array($a,$c);};$r=$x($d);return $r[1];})($x), "\n";
 
 ?>

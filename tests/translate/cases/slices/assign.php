@@ -3,7 +3,7 @@ $a=array(1,2,3,4,5);
 $i=1;
 array_splice($a,1,2,array(20,30));
 print_r($a);echo "\n";
-array_splice($a,$i,-1-($i)+count($a)*((-1<0)-($i<0))+1,array(0));
+array_splice($a,$i,max(0,-1-($i)+count($a)*((-1<0)-($i<0))+1),array(0));
 print_r($a);echo "\n";
 array_splice($a,0,2);
 print_r($a);echo "\n";

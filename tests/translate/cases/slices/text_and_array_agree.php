@@ -3,9 +3,9 @@
 $s="abcde";
 $a=array("a","b","c","d","e");
 $j=-1;
-echo substr($s,0,$j-(0)+strlen($s)*($j<0)+1), " ", implode("",array_slice($a,0,$j-(0)+count($a)*($j<0)+1)), " ", substr($s,0,$j-(0)+strlen($s)*($j<0)+1), "\n";
+echo substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1)), " ", implode("",array_slice($a,0,max(0,$j-(0)+count($a)*($j<0)+1))), " ", substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1)), "\n";
 $j=-3;
-echo substr($s,0,$j-(0)+strlen($s)*($j<0)+1), " ", implode("",array_slice($a,0,$j-(0)+count($a)*($j<0)+1)), "\n";
+echo substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1)), " ", implode("",array_slice($a,0,max(0,$j-(0)+count($a)*($j<0)+1))), "\n";
 $r=$s;
 $r="X".substr($r,$j+1+strlen($r)*($j<0));
 echo $r, "\n";
@@ -15,7 +15,7 @@ $r=substr($r,0,1)."X".substr($r,$j+1+strlen($r)*($j<0));
 echo $r, "\n";
 // "-- -2" leaves out the element at -2, as a variable bound of -2 does
 $j=-2;
-echo implode("",array_slice($a,0,-2)), " ", implode("",array_slice($a,0,$j-(0)+count($a)*($j<0))), " ", implode("",array_slice($a,1,-2-(1)+count($a))), " ", implode("",array_slice($a,1,$j-(1)+count($a)*($j<0))), "\n";
+echo implode("",array_slice($a,0,-2)), " ", implode("",array_slice($a,0,max(0,$j-(0)+count($a)*($j<0)))), " ", implode("",array_slice($a,1,max(0,-2-(1)+count($a)))), " ", implode("",array_slice($a,1,max(0,$j-(1)+count($a)*($j<0)))), "\n";
 // "--" without an upper bound keeps the last element, when assigned too
 $r=$s;
 echo substr($r,2,-1), "\n";

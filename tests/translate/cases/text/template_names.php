@@ -46,6 +46,6 @@ echo $c->tag(), "\n";
 echo greet(), "\n";
 echo counted(3), "\n";
 echo counted(0), "\n";
-echo "top ".$name." ".MAX, "\n";
+echo "top ".$name." ".(MAX), "\n";
 
 ?>

@@ -3,7 +3,7 @@ $x = "X";
 $book=["title"=>"Velp","year"=>2026,"price"=>9.5
  ,"pages"=>300,
 "author"=>["data"=>"Ann"],
-"note"=>["data"=>"cost \${ \"q\" \ $x"],
+"note"=>["data"=>"cost \${ \"q\" \ ".$x],
 "empty"=>[],
 "count"=>["data"=>7],
 "ratio"=>["data"=>2.5]];

@@ -5,8 +5,7 @@ $p=[
 "tail"];
 $list=["id"=>1
 ,
-"item"=>["data"=>"one"],
-"item"=>["data"=>"two"],
+"item"=>[["data"=>"one"],["data"=>"two"]],
 "data"=>"text",
 "more"];
 print_r($p);echo "\n";

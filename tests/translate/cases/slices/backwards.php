@@ -1,0 +1,13 @@
+<?php
+// a slice whose bounds run backwards is empty
+$a=array(0,1,2,3,4);
+echo count(array_slice($a,3,0)), " ", count(array_slice($a,-1,0)), " ", implode(",",array_slice($a,1,3)), "\n";
+$s="abcdefgh";
+echo "[".substr($s,5,0)."]", " ", substr($s,2,4), "\n";
+$s=substr($s,0,5)."XY".substr($s,5);
+echo $s, "\n";
+$i=3;
+$j=1;
+echo count(array_slice($a,$i,max(0,$j-($i)+count($a)*(($j<0)-($i<0))+1))), " ", "[".substr($s,$i,max(0,$j-($i)+strlen($s)*(($j<0)-($i<0))+1))."]", "\n";
+
+?>
