@@ -110,6 +110,8 @@ void emitGlobalDeclaration()
 {
     if (inParameterList)
         return;
+    // the line stands before the statement, whatever of it is held back
+    DirectOutput direct;
     std::string line = "global ";
     if (codeBuffer.empty() || codeBuffer[0] != '$')
         line += "$";

@@ -131,6 +131,8 @@ bool openOutput(const std::string& name)
 
 bool closeOutputFile()
 {
+    // a statement held back when its file ended stands as far as it came
+    releaseOutput();
     if (!outputFile)
         return true;
     LeftoverChange change;
@@ -190,6 +192,22 @@ inline void copyPiece(char* to, const char* from, size_t length)
 // buffered); the rest, and the first write, which sets the buffer up, go
 // through fwrite.
 std::string* emitCapture = nullptr;
+
+void holdOutput(std::string& into)
+{
+    into.clear();
+    emitCapture = &into;
+}
+
+void releaseOutput()
+{
+    std::string* held = emitCapture;
+    if (!held)
+        return;
+    emitCapture = nullptr;
+    emitBytes(held->data(), held->size());
+    held->clear();
+}
 
 void emitBytes(const char* text, size_t length)
 {

@@ -38,8 +38,14 @@ std::string inlinePageText(const std::string& text);
 // when no file is open.
 void emitBytes(const char* text, size_t length);
 // While a text is set here, what is emitted goes into it instead of the
-// file (a construct that may rewrite its text before it stands).
+// file: a statement written piece by piece is held back, so that a line a
+// name in it needs (a "global" declaration) can stand before it, or so
+// that it can be rewritten before it stands.
 extern std::string* emitCapture;
+// Holds what is emitted from now on in `into`.
+void holdOutput(std::string& into);
+// Writes what was held, if anything, and emits to the file again.
+void releaseOutput();
 
 // Held while text must go to the file though a capture is on (a line that
 // stands before the captured construct).

@@ -24,7 +24,6 @@ std::vector<OpenElement> openElements;
 
 // The literal's text, written when its outermost element closes.
 std::string literalText;
-bool capturing = false;
 
 // The separator before an entry of the innermost element that is not an
 // attribute, which goes on its own line.
@@ -75,21 +74,15 @@ void groupRepeatedChildren(const std::vector<ChildEntry>& children)
 
 void writeLiteral()
 {
-    if (!capturing)
-        return;
-    capturing = false;
-    emitCapture = nullptr;
-    emitText(literalText);
-    literalText.clear();
+    if (emitCapture == &literalText)
+        releaseOutput();
 }
 }
 
 void xmlBeginLiteral()
 {
     openElements.clear();
-    literalText.clear();
-    capturing = true;
-    emitCapture = &literalText;
+    holdOutput(literalText);
 }
 
 void xmlEndLiteral()

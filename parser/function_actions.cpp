@@ -459,11 +459,18 @@ void returnOneValue()
     currentFunction->checkReturnedValues();
 }
 
+namespace {
+// The return of several values, held back while it is written.
+std::string severalValuesText;
+}
+
 // returnStatement: "return" expression (emittedComma expression)+, the first value
 // writes: return array( and the first value, nil as its default, intVal(v) for
 // an integer result
 void returnFirstOfSeveral()
 {
+    // held until its end: a later value may need a "global" line first
+    holdOutput(severalValuesText);
     emitText("return array(");
     if (!returnedFunction()) {
         emitCurrentExpression();
@@ -488,6 +495,7 @@ void returnNextValue()
 void finishSeveralValues()
 {
     emitText(")");
+    releaseOutput();
     if (returnedFunction())
         currentFunction->checkReturnedValues();
 }

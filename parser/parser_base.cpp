@@ -604,6 +604,8 @@ void ParserBase::abandonSuperConstructorCall(const antlr::RecognitionException& 
 void ParserBase::abandonReturn(const antlr::RecognitionException& ex, const antlr::RefToken& first)
 {
     reportError(ex);
+    // what was written of several values stands as it was
+    releaseOutput();
     // "/class" stays for its class: the function ends without a return
     if (LA(1) != T::SLASHCLASS || !inClass)
         skipBadLine(first);

@@ -106,15 +106,9 @@ void xmlContentLiteral()
 void xmlContentTemplate(const std::string& token)
 {
     bool named = false;
-    if (templateClosed(token)) {
-        std::string text;
-        {
-            // a global it names is declared before the literal
-            DirectOutput direct;
-            text = templatePhpText(token, named);
-        }
-        xmlWriteContent(text);
-    } else
+    if (templateClosed(token))
+        xmlWriteContent(templatePhpText(token, named));
+    else
         syntaxError();
     lineNumber += countLineEnds(token);
 }
