@@ -12,6 +12,21 @@
 #include "semantic/messages.h"
 #include "semantic/text_util.h"
 
+bool openClosedStandardStreams() {
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        // the lowest free descriptor: this one
+        int opened = open("/dev/null", O_RDWR);
+        if (opened != fd) {
+            if (opened >= 0)
+                close(opened);
+            return false;
+        }
+    }
+    return true;
+}
+
 FILE* openRegularFile(const std::string& name) {
     // Opened without waiting, so a FIFO or a device never holds the run up;
     // its kind is checked on what was opened.

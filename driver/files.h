@@ -5,6 +5,11 @@
 #include <ctime>
 #include <string>
 
+// Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
+// that no file the run opens later takes one of them and gets the console's
+// text. False when /dev/null cannot be opened.
+bool openClosedStandardStreams();
+
 // The file opened for reading when it is a regular file (a link to one
 // counts), else null; never waits on a FIFO or a device.
 FILE* openRegularFile(const std::string& name);

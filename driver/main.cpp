@@ -7,6 +7,7 @@
 #include <antlr/ANTLRException.hpp>
 
 #include "driver/compile.h"
+#include "driver/files.h"
 #include "driver/interrupts.h"
 #include "driver/run.h"
 #include "emit/leftovers.h"
@@ -45,6 +46,10 @@ void keepFreedMemory() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any file is opened: a closed standard output would be the
+    // first file's descriptor, and the console's text would go into it.
+    if (!openClosedStandardStreams())
+        std::_Exit(1);
     keepFreedMemory();
     handleEndingSignals();
     int code;

@@ -251,6 +251,48 @@ TEST_F(EnvironmentTest, LongFileNamesCompile)
     }
 }
 
+// Standard streams closed when velp starts (`velp prog >&-`): the console's
+// text goes nowhere, never into a file the run writes.
+TEST_F(EnvironmentTest, ClosedStandardStreamsNeverReachAFile)
+{
+    // diagnostics enough to fill the console's buffer while the target is
+    // open, and a syntax error written to standard error there
+    std::string errors;
+    for (int i = 0; i < 300; ++i)
+        errors += "print 1 and true\n";
+    write("prog.vel", "include \"lib.vel\"\nprint \"main\"\n" + errors + "print )\nprint 2\n");
+    write("lib.vel", "print \"lib\"\n");
+    write("page.vel", "<p><?vel print 1 ?></p>\n<?vel\n" + errors + "print )\n?>\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> targets;
+    } runs[] = {
+        {{"-cv~", "prog"}, {"prog.php", "lib.php"}},
+        {{"-cvw", "page"}, {"page.php"}},
+    };
+    for (const Case& run : runs) {
+        ASSERT_NE(velp(run.args).out, "");
+        std::vector<std::string> expected;
+        for (const std::string& target : run.targets)
+            expected.push_back(read(target));
+        for (std::vector<int> closed : {std::vector<int>{1}, {2}, {0}, {0, 1, 2}, {1, 2}}) {
+            for (const std::string& target : run.targets)
+                unlink(at(target).c_str());
+            VelpResult r = velp(run.args, [closed] {
+                for (int fd : closed)
+                    close(fd);
+            });
+            std::string named = run.args.back() + " " + std::to_string(closed.size());
+            EXPECT_EQ(r.signal, 0) << named;
+            EXPECT_EQ(r.code, 255) << named;
+            for (size_t i = 0; i < run.targets.size(); ++i)
+                EXPECT_EQ(read(run.targets[i]), expected[i]) << named << " " << run.targets[i];
+            if (run.args[0].find('~') != std::string::npos)
+                EXPECT_EQ(read("EraseMe.Tmp.$$$.tmp"), read("prog.vel"));
+        }
+    }
+}
+
 // Runs as a user who is not root (root may write anything), in a folder
 // that user may change.
 class UserTest : public EnvironmentTest {
