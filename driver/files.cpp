@@ -92,28 +92,38 @@ std::string targetNameFor(const std::string& source) {
     return source + phpExtension;
 }
 
-time_t modificationTime(const std::string& name) {
-    struct stat st;
-    if (stat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return 0;
-    return st.st_mtime;
+namespace {
+
+bool regularFileStatus(const std::string& name, struct stat& status) {
+    return stat(name.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isZero(const struct timespec& t) {
+    return t.tv_sec == 0 && t.tv_nsec == 0;
+}
+
+}  // namespace
+
+struct timespec modificationTime(const std::string& name) {
+    struct stat status;
+    if (!regularFileStatus(name, status))
+        return timespec{0, 0};
+    return status.st_mtim;
 }
 
 bool isUpToDate(const std::string& source) {
-    time_t sourceTime = modificationTime(source);
-    if (sourceTime == 0)
+    struct stat sourceStatus, targetStatus;
+    if (!regularFileStatus(source, sourceStatus) || isZero(sourceStatus.st_mtim))
         return false;
-    const std::string target = targetNameFor(source);
-    time_t targetTime = modificationTime(target);
-    if (targetTime == 0)
+    if (!regularFileStatus(targetNameFor(source), targetStatus) || isZero(targetStatus.st_mtim))
         return false;
     // A target that is the source itself (a hard link, a link to it) is
     // never its translation.
-    struct stat sourceStatus, targetStatus;
-    if (stat(source.c_str(), &sourceStatus) == 0 && stat(target.c_str(), &targetStatus) == 0 &&
-        sourceStatus.st_dev == targetStatus.st_dev && sourceStatus.st_ino == targetStatus.st_ino)
+    if (sourceStatus.st_dev == targetStatus.st_dev && sourceStatus.st_ino == targetStatus.st_ino)
         return false;
-    return targetTime >= sourceTime;
+    const struct timespec& s = sourceStatus.st_mtim;
+    const struct timespec& t = targetStatus.st_mtim;
+    return t.tv_sec > s.tv_sec || (t.tv_sec == s.tv_sec && t.tv_nsec >= s.tv_nsec);
 }
 
 void resetTargetTime() {
@@ -123,10 +133,9 @@ void resetTargetTime() {
     if (lstat(targetFileName.c_str(), &target) != 0 || !S_ISREG(target.st_mode))
         return;
     struct stat source;
-    time_t t = stat(sourceFileName.c_str(), &source) == 0 ? source.st_mtime - 2 : -2;
     struct timespec times[2];
-    times[0].tv_sec = t;
-    times[0].tv_nsec = 0;
+    times[0] = stat(sourceFileName.c_str(), &source) == 0 ? source.st_mtim : timespec{0, 0};
+    times[0].tv_sec -= 2;
     times[1] = times[0];
     utimensat(AT_FDCWD, targetFileName.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }

@@ -36,11 +36,13 @@ void setFileNames();
 // ".php" appended.
 std::string targetNameFor(const std::string& source);
 
-// Modification time of a file in seconds; 0 when it cannot be opened.
-time_t modificationTime(const std::string& name);
+// Modification time of a regular file, to the nanosecond where the file
+// system keeps it; zero when there is none.
+struct timespec modificationTime(const std::string& name);
 
 // The source's PHP file exists, is not the source itself, and is not older
-// than the source.
+// than the source, to the nanosecond: an edit saved in the second of the
+// last compile makes it stale.
 bool isUpToDate(const std::string& source);
 
 // Sets the times of targetFileName to those of sourceFileName less two

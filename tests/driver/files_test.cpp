@@ -71,7 +71,7 @@ TEST_F(Files, SummaryLines) {
         fflush(stdout);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
         // Errors set the target back to two seconds before its source.
-        EXPECT_EQ(modificationTime("prog.php"), c.errors ? 1999998 : 2000000);
+        EXPECT_EQ(modificationTime("prog.php").tv_sec, c.errors ? 1999998 : 2000000);
     }
     quiet = 0;
 }

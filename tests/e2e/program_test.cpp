@@ -115,6 +115,46 @@ TEST_F(VelpTest, NothingOutOfDateRunsAtOnce) {
     EXPECT_GT(mtime("main.php"), 1600000001);
 }
 
+// Times to the nanosecond: an edit saved in the same second as the last
+// compile is seen, and a target's time set back after errors is the
+// source's less two seconds exactly.
+TEST_F(VelpTest, UpToDateTestSeesNanoseconds) {
+    stubPhp();
+    write("main.vel", "print 1\n");
+    ASSERT_EQ(velp({"-q", "main"}).code, 0);
+    auto setNanoTime = [this](const std::string& name, long nanoseconds) {
+        const struct timespec t[2] = {{1600000000, nanoseconds}, {1600000000, nanoseconds}};
+        ASSERT_EQ(utimensat(AT_FDCWD, at(name).c_str(), t, 0), 0);
+    };
+    setNanoTime("main.vel", 1);
+    struct stat st;
+    ASSERT_EQ(stat(at("main.vel").c_str(), &st), 0);
+    if (st.st_mtim.tv_nsec != 1)
+        GTEST_SKIP() << "this file system keeps no nanoseconds";
+    struct Case {
+        long source, target;
+        bool compiles;
+    } cases[] = {
+        {600000000, 200000000, true},   // saved after the compile, in its second
+        {200000000, 600000000, false},
+        {500000000, 500000000, false},  // the same time is up to date
+    };
+    for (const Case& c : cases) {
+        setNanoTime("main.vel", c.source);
+        setNanoTime("main.php", c.target);
+        VelpResult r = velp({"-v", "main"});
+        EXPECT_EQ(r.out.find("Compiling main.vel\n") != std::string::npos, c.compiles)
+            << c.source << " " << c.target << "\n" << r.out;
+    }
+
+    write("main.vel", "print 1 and true\n");
+    setNanoTime("main.vel", 700000000);
+    ASSERT_EQ(velp({"-q", "main"}).code, 1);
+    ASSERT_EQ(stat(at("main.php").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mtim.tv_sec, 1600000000 - 2);
+    EXPECT_EQ(st.st_mtim.tv_nsec, 700000000);
+}
+
 TEST_F(VelpTest, ErrorsInAnyFileFailTheRun) {
     stubPhp();
     write("main.vel", "include \"a.vel\"\nprint 1\n");
