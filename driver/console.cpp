@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "driver/files.h"
 #include "driver/state.h"
@@ -42,34 +41,4 @@ void printCompileSummary(int errors) {
         resetTargetTime();
     if (!silent)
         std::putchar('\n');
-}
-
-std::string shellQuote(const std::string& word) {
-    static const char* const plain =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_@%+=:,./-";
-    bool needsQuotes = word.empty();
-    for (char c : word) {
-        if (c == '\0' || !std::strchr(plain, c)) {
-            needsQuotes = true;
-            break;
-        }
-    }
-    if (!needsQuotes)
-        return word;
-    std::string quoted = "'";
-    for (char c : word) {
-        if (c == '\'')
-            quoted += "'\\''";
-        else
-            quoted += c;
-    }
-    quoted += "'";
-    return quoted;
-}
-
-std::string buildRunCommand(const std::string& target, const std::vector<std::string>& arguments) {
-    std::string command = "php -q " + shellQuote(target) + " ";
-    for (const std::string& argument : arguments)
-        command += " " + shellQuote(argument);
-    return command;
 }

@@ -1,9 +1,7 @@
-// The driver's console texts: banner, usage text, summary lines, and the
-// shell command that runs the compiled program.
+// The driver's console texts: banner, usage text, summary lines.
 #pragma once
 
 #include <string>
-#include <vector>
 
 // The address the banner names; the project's documentation.
 extern const char* const projectAddress;
@@ -17,10 +15,3 @@ void printBanner();
 // The file's summary line; after errors the target's times are set back.
 void printCompileSummary(int errors);
 
-// One word as the shell reads it literally: unchanged when it holds only
-// characters the shell leaves alone, else in single quotes.
-std::string shellQuote(const std::string& word);
-
-// "php -q ", the target, a blank, then a blank and each extra argument:
-// the words quoted for the shell.
-std::string buildRunCommand(const std::string& target, const std::vector<std::string>& arguments);

@@ -1,7 +1,9 @@
 #include "driver/run.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 
 #include "driver/analyze.h"
@@ -87,7 +89,8 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
         sourceFileName = argv[arg];
         const std::string sourceDirectory = directoryOf(sourceFileName);
         setFileNames();
-        const std::string runCommand = buildRunCommand(targetFileName, arguments);
+        std::vector<std::string> programWords = {"php", "-q", targetFileName};
+        programWords.insert(programWords.end(), arguments.begin(), arguments.end());
         readConfigFile("velp.ini");
 
         startRun();
@@ -98,6 +101,7 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
 
         int compiled = 0;
         bool run = true;
+        int programStatus = -1;   // the program's exit status once it ran
         if (rebuildAll || upToDate == 0) {
             if (!quiet)
                 printBanner();
@@ -123,12 +127,17 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
             }
             // Our lines come before the program's.
             std::fflush(stdout);
-            int ignored = std::system(runCommand.c_str());
-            (void)ignored;
+            programStatus = runProgram(programWords);
+            if (programStatus < 0) {
+                std::printf("php can't be started: %s\n", std::strerror(errno));
+                programStatus = 127;
+            }
         }
         if (compiled >= 2 && !quiet && !hasRun)
             std::printf("%d files processed.\n", compiled);
         std::fflush(stdout);
+        if (programStatus >= 0)
+            return programStatus;
         return totalErrors > 255 ? 255 : totalErrors;
     } catch (const std::exception& e) {
         std::printf("Exception in main: %s\n", e.what());

@@ -17,6 +17,7 @@ struct CompileLoops {
 // last), then the driver's own counts and the files of the run.
 void startRun();
 
-// Runs the compiler on the command line; returns the exit code: the errors
-// of every file compiled, at most 255.
+// Runs the compiler on the command line; returns the exit code: the
+// program's exit status when it ran (127 when php cannot be started), else
+// the errors of every file compiled, at most 255.
 int runDriver(int argc, char** argv, const CompileLoops& loops);

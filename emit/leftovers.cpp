@@ -30,12 +30,23 @@ Slot& slotOf(Leftover kind) { return slots[static_cast<int>(kind)]; }
 
 sigset_t endingSignals()
 {
+    // Those whose own action ends the process, less the faults (a bad
+    // address, instruction or operation, an abort): after one of those
+    // the run's memory is not to be trusted, and debuggers and checked
+    // builds take them themselves.
+    static const int ending[] = {
+        SIGINT,  SIGTERM, SIGHUP,    SIGPIPE, SIGQUIT, SIGXCPU, SIGXFSZ, SIGALRM,
+        SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,
+#ifdef SIGSTKFLT
+        SIGSTKFLT,
+#endif
+    };
     sigset_t set;
     sigemptyset(&set);
-    sigaddset(&set, SIGINT);
-    sigaddset(&set, SIGTERM);
-    sigaddset(&set, SIGHUP);
-    sigaddset(&set, SIGPIPE);
+    for (int signal : ending)
+        sigaddset(&set, signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        sigaddset(&set, signal);
     return set;
 }
 

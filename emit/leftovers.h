@@ -12,7 +12,8 @@ enum class Leftover {
     targetInPlace,     // written in place (a folder that takes no new file): emptied
 };
 
-// The signals that end a run, which remove the leftovers first.
+// The signals that end a run, which remove the leftovers first: every one
+// that ends a process and may be caught, but the faults.
 sigset_t endingSignals();
 
 // A file of the run being made and named, or renamed and forgotten: while

@@ -76,13 +76,6 @@ TEST_F(Files, SummaryLines) {
     quiet = 0;
 }
 
-TEST(RunCommand, WordsReachTheShellLiterally) {
-    EXPECT_EQ(buildRunCommand("prog.php", {}), "php -q prog.php ");
-    EXPECT_EQ(buildRunCommand("prog.php", {"a", "b"}), "php -q prog.php  a b");
-    EXPECT_EQ(buildRunCommand("src/my prog.php", {"x=1,y", "a b", "it's", "$HOME;", ""}),
-              "php -q 'src/my prog.php'  x=1,y 'a b' 'it'\\''s' '$HOME;' ''");
-}
-
 TEST(ConfigFile, Lines) {
     struct Case {
         const char* line;

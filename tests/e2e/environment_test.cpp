@@ -128,21 +128,32 @@ TEST_F(EnvironmentTest, TargetThatCannotBeWrittenWholeFailsTheFile)
 }
 
 // A run ended by a signal in the middle of a compile removes its prepared
-// copy and the target it was writing, then ends by that signal.
+// copy and the target it was writing, then ends by that signal: every
+// signal that ends a process and may be caught, but the faults.
 TEST_F(EnvironmentTest, SignalledRunsLeaveNothingBehind)
 {
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    const std::vector<int> signals = {SIGINT,  SIGTERM, SIGHUP,    SIGQUIT, SIGXCPU,
+                                      SIGXFSZ, SIGALRM, SIGUSR1,   SIGUSR2, SIGVTALRM,
+                                      SIGPROF, SIGIO,   SIGPWR,    SIGRTMIN, SIGRTMAX};
+    int lines = 200000;
+    std::string written;
+    for (int signal : signals) {
         bool caught = false;
-        for (int lines = 200000; lines <= 3200000 && !caught; lines *= 4) {
-            std::string text = "int x = 1\n";
-            for (int i = 0; i < lines; ++i)
-                text += "x = x + 1\n";
-            write("big.vel", text);
+        for (; lines <= 3200000 && !caught;) {
+            if (written != std::to_string(lines)) {
+                std::string text = "int x = 1\n";
+                for (int i = 0; i < lines; ++i)
+                    text += "x = x + 1\n";
+                write("big.vel", text);
+                written = std::to_string(lines);
+            }
             write("big.php", "old");
             setTime("big.php", 1400000000);
-            pid_t pid = startVelp({"-qc", "big"}, [] {
-                for (int s : {SIGINT, SIGTERM, SIGHUP})
+            pid_t pid = startVelp({"-qc", "big"}, [&signals] {
+                for (int s : signals)
                     std::signal(s, SIG_DFL);
+                struct rlimit none = {0, 0};
+                setrlimit(RLIMIT_CORE, &none);
             });
             // the target's temporary shows that the compile is under way
             bool writing = false;
@@ -155,12 +166,14 @@ TEST_F(EnvironmentTest, SignalledRunsLeaveNothingBehind)
             if (writing)
                 kill(pid, signal);
             VelpResult r = finishVelp(pid);
-            if (!writing || r.signal == 0)
-                continue;   // the compile ended first: a longer one
+            if (!writing || r.signal == 0) {
+                lines *= 4;   // the compile ended first: a longer one
+                continue;
+            }
             caught = true;
             EXPECT_EQ(r.signal, signal);
             EXPECT_FALSE(leftovers()) << signal << ": " << listing();
-            EXPECT_EQ(read("big.php"), "old");
+            EXPECT_EQ(read("big.php"), "old") << signal;
         }
         EXPECT_TRUE(caught) << "no compile was long enough to be ended by " << signal;
     }
