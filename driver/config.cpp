@@ -8,13 +8,19 @@
 std::string configKey;
 std::string configValue;
 
+namespace {
+const size_t longestConfigLine = 65535;
+}
+
 bool readConfigFile(const std::string& name) {
     // Only a regular file: a FIFO or a device of that name is no
     // configuration, read as none, and never waited on.
     FILE* f = openRegularFile(name);
     if (!f)
         return true;
-    LineReader reader(f);
+    // A line longer than any entry needs is no entry: skipped, so that a
+    // file of any size costs no more memory than a small one.
+    LineReader reader(f, longestConfigLine);
     std::string line;
     while (reader.read(line))
         parseConfigLine(line);

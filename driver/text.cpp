@@ -12,10 +12,23 @@ LineReader::~LineReader() {
 namespace {
 
 // The first line end in [p, end): LF, CR, or the CR of a CRLF; end when none.
+// Searched a window at a time, so that a long line costs two fast searches
+// a window, and a short one no search past its window.
 const char* findLineEnd(const char* p, const char* end) {
-    while (p < end && *p != '\n' && *p != '\r')
-        ++p;
-    return p;
+    const size_t window = 256;
+    while (p < end) {
+        const size_t rest = static_cast<size_t>(end - p);
+        const size_t n = rest < window ? rest : window;
+        const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));
+        const size_t beforeLf = lf ? static_cast<size_t>(lf - p) : n;
+        const char* cr = static_cast<const char*>(std::memchr(p, '\r', beforeLf));
+        if (cr)
+            return cr;
+        if (lf)
+            return lf;
+        p += n;
+    }
+    return end;
 }
 
 }  // namespace
@@ -32,19 +45,33 @@ bool LineReader::read(std::string& line) {
             size_t n = static_cast<size_t>(eol - from) + 1;
             if (*eol == '\r' && n < left && eol[1] == '\n')
                 ++n;
-            line.assign(from, n);
             begin_ += n;
+            if (skipping_ || tooLong(eol - from)) {
+                skipping_ = false;
+                continue;
+            }
+            line.assign(from, n);
             return true;
         }
         if (atEnd_) {
             // the last line, without a line end
-            if (left == 0) {
+            if (left == 0 || skipping_ || tooLong(static_cast<ptrdiff_t>(left))) {
+                begin_ = end_;
+                skipping_ = false;
                 line.clear();
                 return false;
             }
             line.assign(from, left);
             begin_ = end_;
             return true;
+        }
+        if (tooLong(eol - from)) {
+            // what is read of a line too long goes; a CR that may begin a
+            // CRLF stays, to end it
+            skipping_ = true;
+            begin_ += static_cast<size_t>(eol - from);
+            from = eol;
+            left = end_ - begin_;
         }
         if (left > 0 && begin_ > 0)
             std::memmove(buffer_, from, left);

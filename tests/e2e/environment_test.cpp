@@ -90,6 +90,22 @@ TEST_F(EnvironmentTest, ConfigurationThatIsNoRegularFileIsNone)
     EXPECT_EQ(zero.out, "1\n");
 }
 
+// velp.ini is read a line at a time in bounded memory: a configuration of
+// 3 GiB without a line end (sparse, so it takes no disk) is read under an
+// address-space limit of 1 GiB, in bounded time.
+TEST_F(EnvironmentTest, HugeConfigurationLineCostsNoMemory)
+{
+    write("prog.vel", "print 1\n");
+    write("velp.ini", "a = 1\n");
+    ASSERT_EQ(truncate(at("velp.ini").c_str(), off_t(3) << 30), 0);
+    const auto start = std::chrono::steady_clock::now();
+    VelpResult r = velp({"-q", "prog"}, limitMemory);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    EXPECT_EQ(r.signal, 0);
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "1\n");
+}
+
 // A file-size limit makes the target's writes fail as a full disk does: the
 // file fails with a diagnostic naming the target, which keeps what it had,
 // and nothing is run.
