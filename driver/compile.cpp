@@ -102,7 +102,8 @@ std::string writePreparedSource() {
     prepareForWriting(prepared.data(), text.size + 1);
     appendPreparedText(text.bytes.get(), text.size, prepared);
     // The lexer reads the text itself: the copy is for the user to look at.
-    std::fwrite(prepared.data(), 1, prepared.size(), copy.file);
+    writePreparedCopy(copy.file, prepared);
+    copy.file = nullptr;
     return prepared;
 }
 
@@ -115,6 +116,10 @@ void parsePrepared(bool page, std::string prepared) {
     // kept what it had: the file fails, and nothing is run.
     if (outputWriteFailed())
         reportTargetNotWritable();
+    // the copy asked for with "~" is not there whole: the run did not do
+    // all it was asked
+    if (preparedCopyLost())
+        reportErrorText("\"" + std::string(keptTempFileName) + "\" can't be opened for writing");
     printCompileSummary(errorCount);
 }
 

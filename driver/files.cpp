@@ -140,10 +140,16 @@ void resetTargetTime() {
     utimensat(AT_FDCWD, targetFileName.c_str(), times, AT_SYMLINK_NOFOLLOW);
 }
 
+namespace {
+// The copy of the file being compiled was kept but could not be written.
+bool copyLost = false;
+}  // namespace
+
 FILE* createPreparedCopy() {
     // A name of its own, made exclusively (no file or link of that name is
     // ever opened), so runs in one folder each read their own copy; named
     // to the leftovers, so a run that is ended removes it.
+    copyLost = false;
     LeftoverChange change;
     std::string pattern = "EraseMe.Tmp.XXXXXX.tmp";
     int fd = mkstemps(&pattern[0], 4);
@@ -159,6 +165,27 @@ FILE* createPreparedCopy() {
     }
     tempFileName = pattern;
     return f;
+}
+
+void writePreparedCopy(FILE* copy, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), copy);
+    bool written = !std::ferror(copy) && std::fflush(copy) == 0;
+    written = std::fclose(copy) == 0 && written;
+    if (written)
+        return;
+    // Gone at once, so that it takes no room the target needs; what stays
+    // under the kept name is always the last file's whole copy.
+    LeftoverChange change;
+    unlink(tempFileName.c_str());
+    forgetLeftover(Leftover::preparedCopy);
+    tempFileName = keptTempFileName;
+    copyLost = keepTemp;
+    if (copyLost)
+        unlink(keptTempFileName);
+}
+
+bool preparedCopyLost() {
+    return copyLost;
 }
 
 void finishPreparedCopy() {

@@ -54,6 +54,14 @@ void resetTargetTime();
 // made.
 FILE* createPreparedCopy();
 
+// Writes `text`, the prepared copy's whole, into `copy` (made by
+// createPreparedCopy) and closes it. A copy that cannot be written whole is
+// removed at once; under option "~" with the copy an earlier file left
+// under keptTempFileName, and preparedCopyLost() then tells the run to say
+// so.
+void writePreparedCopy(FILE* copy, const std::string& text);
+bool preparedCopyLost();
+
 // Deletes the prepared copy, or under option "~" renames it to
 // keptTempFileName.
 void finishPreparedCopy();

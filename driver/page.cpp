@@ -224,7 +224,7 @@ std::string writePreparedPage() {
     if (!copy.file)
         throw std::runtime_error("cannot write " + std::string(keptTempFileName));
     // Prepared in memory, where the lexer reads it: the copy is for the
-    // user to look at, so a copy that a full disk cuts short costs nothing.
+    // user to look at.
     char* stream = nullptr;
     size_t length = 0;
     FILE* memory = open_memstream(&stream, &length);
@@ -234,7 +234,8 @@ std::string writePreparedPage() {
     std::fclose(memory);
     std::string prepared(stream, length);
     std::free(stream);
-    std::fwrite(prepared.data(), 1, prepared.size(), copy.file);
+    writePreparedCopy(copy.file, prepared);
+    copy.file = nullptr;
     return prepared;
 }
 

@@ -7,6 +7,8 @@
 
 #include <dirent.h>
 #include <grp.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <chrono>
@@ -140,6 +142,77 @@ TEST_F(EnvironmentTest, TargetThatCannotBeWrittenWholeFailsTheFile)
         EXPECT_EQ(mtime(c.name + ".php"), 1500000100 - 2) << c.name;
         EXPECT_FALSE(exists("php.args")) << c.name;
         EXPECT_FALSE(leftovers()) << listing();
+    }
+}
+
+// A folder of the test that is a small tmpfs of its own, in a mount
+// namespace of this test's process; false where the machine allows none.
+bool privateTmpfs(const std::string& folder, const char* size)
+{
+    if (mkdir(folder.c_str(), 0755) != 0 || unshare(CLONE_NEWNS) != 0)
+        return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    std::string options = std::string("size=") + size;
+    return mount("velp-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// Fills the file system of `folder` but for about `room` bytes.
+void fillBut(const std::string& folder, off_t room)
+{
+    std::string filler = folder + "/filler";
+    int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    static const char block[4096] = {};
+    off_t size = 0;
+    while (::write(fd, block, sizeof block) == sizeof block)
+        size += sizeof block;
+    EXPECT_EQ(ftruncate(fd, size > room ? size - room : 0), 0);
+    close(fd);
+}
+
+// A prepared copy kept with "~" that cannot be written whole, the disk full
+// or a file-size limit reached, is reported as not written, and removed
+// with the copy an earlier run kept; without "~" nothing is said.
+TEST_F(EnvironmentTest, KeptCopyThatCannotBeWrittenWholeIsRemoved)
+{
+    // a copy of 40 KB, a target of a few bytes
+    std::string source;
+    for (int i = 0; i < 2000; ++i)
+        source += "extern int value" + std::to_string(i) + "\n";
+    const std::string lost = "prog.vel L2001: \"EraseMe.Tmp.$$$.tmp\" can't be opened for writing\n"
+                             "prog.php, compiled 2000 lines, there is 1 error\n";
+    for (bool fullDisk : {false, true}) {
+        std::string folder = dir_;
+        if (fullDisk) {
+            folder = at("disk");
+            if (!privateTmpfs(folder, "256k"))
+                GTEST_SKIP() << "no tmpfs of the test's own here";
+        }
+        const std::string copy = folder + "/EraseMe.Tmp.$$$.tmp";
+        write(folder.substr(dir_.size()) + "/prog.vel", source);
+        if (fullDisk)
+            fillBut(folder, 16384);
+        auto setup = [folder, fullDisk] {
+            if (chdir(folder.c_str()) != 0)
+                _exit(126);
+            if (!fullDisk)
+                limit(RLIMIT_FSIZE, 8192);
+        };
+        for (bool keep : {true, false}) {
+            std::ofstream(copy) << "an earlier copy\n";
+            VelpResult r = velp({keep ? "-q~c" : "-qc", "prog"}, setup);
+            EXPECT_EQ(r.signal, 0) << fullDisk << keep;
+            EXPECT_EQ(r.code, keep ? 1 : 0) << fullDisk << keep;
+            EXPECT_EQ(r.out, keep ? lost : "") << fullDisk << keep;
+            struct stat st;
+            EXPECT_EQ(stat(copy.c_str(), &st) == 0, !keep) << fullDisk << keep;
+            EXPECT_EQ(std::system(("ls '" + folder + "' | grep -q -e '^EraseMe.Tmp.[^$]' -e 'php\\.'")
+                                      .c_str()) == 0,
+                      false)
+                << fullDisk << keep;
+        }
+        if (fullDisk)
+            umount(folder.c_str());
     }
 }
 
