@@ -29,7 +29,7 @@ void usage() {
     std::exit(0);
 }
 
-void printCompileSummary(int errors) {
+void printSummaryLine(int errors) {
     bool silent = errors == 0 && quiet;
     if (!silent)
         std::printf("%s, compiled %d lines", targetFileName.c_str(), lineNumber - 1);
@@ -37,8 +37,12 @@ void printCompileSummary(int errors) {
         std::printf(", there is 1 error");
     else if (errors > 1)
         std::printf(", there are %d errors", errors);
-    if (errors > 0)
-        resetTargetTime();
     if (!silent)
         std::putchar('\n');
+}
+
+void printCompileSummary(int errors) {
+    printSummaryLine(errors);
+    if (errors > 0)
+        resetTargetTime();
 }

@@ -14,4 +14,6 @@ void printBanner();
 
 // The file's summary line; after errors the target's times are set back.
 void printCompileSummary(int errors);
+// The summary line alone.
+void printSummaryLine(int errors);
 

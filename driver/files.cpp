@@ -104,6 +104,17 @@ bool isZero(const struct timespec& t) {
 
 }  // namespace
 
+FileIdentity identityOf(const std::string& name) {
+    FileIdentity identity;
+    struct stat status;
+    if (stat(name.c_str(), &status) != 0)
+        return identity;
+    identity.exists = true;
+    identity.device = status.st_dev;
+    identity.inode = status.st_ino;
+    return identity;
+}
+
 struct timespec modificationTime(const std::string& name) {
     struct stat status;
     if (!regularFileStatus(name, status))

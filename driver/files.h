@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <sys/types.h>
 
 // Opens /dev/null on each of the descriptors 0, 1 and 2 that is closed, so
 // that no file the run opens later takes one of them and gets the console's
@@ -35,6 +36,18 @@ void setFileNames();
 // The PHP file of a source name: ".vel" (any case) replaced by ".php", or
 // ".php" appended.
 std::string targetNameFor(const std::string& source);
+
+// What a file is on its device, links followed: two names with one
+// identity are one file.
+struct FileIdentity {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool sameAs(const FileIdentity& other) const {
+        return exists && other.exists && device == other.device && inode == other.inode;
+    }
+};
+FileIdentity identityOf(const std::string& name);
 
 // Modification time of a regular file, to the nanosecond where the file
 // system keeps it; zero when there is none.

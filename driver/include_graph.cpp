@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "driver/console.h"
 #include "driver/files.h"
 #include "driver/interrupts.h"
 #include "driver/state.h"
+#include "emit/output.h"
 #include "semantic/messages.h"
 
 IncludeGraph sourceFiles;
@@ -98,8 +100,52 @@ void IncludeGraph::removeDependency(int j) {
     }
 }
 
+void IncludeGraph::identifyFiles() {
+    for (size_t i = 1; i < entries_.size(); ++i) {
+        entries_[i]->source = identityOf(entries_[i]->name);
+        entries_[i]->target = identityOf(targetNameFor(entries_[i]->name));
+    }
+}
+
+std::string IncludeGraph::otherFileAt(int i, const std::string& target) const {
+    const FileIdentity identity = identityOf(target);
+    if (!identity.exists)
+        return std::string();
+    for (size_t j = 1; j < entries_.size(); ++j) {
+        const IncludeEntry& entry = *entries_[j];
+        if (identity.sameAs(entry.source))
+            return entry.name;
+        if (static_cast<int>(j) != i && identity.sameAs(entry.target))
+            return targetNameFor(entry.name);
+    }
+    return std::string();
+}
+
+bool IncludeGraph::anyTargetIsAnotherFile() const {
+    for (size_t i = 1; i < entries_.size(); ++i)
+        if (!otherFileAt(static_cast<int>(i), targetNameFor(entries_[i]->name)).empty())
+            return true;
+    return false;
+}
+
+namespace {
+
+// The target is `other`, a file of the run, under another name: nothing is
+// written, and the file fails. Its times stay as they are, being the other
+// file's.
+void refuseTarget(const std::string& other) {
+    errorCount = 0;
+    lineNumber = 1;
+    reportErrorText("\"" + targetFileName + "\" is the same file as \"" + other + "\", not written");
+    printSummaryLine(errorCount);
+    ++unwrittenTargets;
+}
+
+}  // namespace
+
 int compileAll(void (*compileOne)(), int faultNumber) {
     const int tableSize = sourceFiles.size();
+    sourceFiles.identifyFiles();
     int count = 0;
     for (int i = sourceFiles.next(); i != -1; i = sourceFiles.next()) {
         IncludeEntry& entry = sourceFiles[i];
@@ -108,7 +154,13 @@ int compileAll(void (*compileOne)(), int faultNumber) {
         setFileNames();
         entry.done = 1;
         sourceFiles.removeDependency(i);
-        compileOne();
+        const std::string other = sourceFiles.otherFileAt(i, targetFileName);
+        if (other.empty()) {
+            compileOne();
+            entry.target = identityOf(targetFileName);
+        } else {
+            refuseTarget(other);
+        }
         // a run whose output nobody reads any more goes no further
         endRunIfOutputClosed();
         if (errorCount > 0)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "driver/files.h"
+
 struct IncludeEntry {
     std::string name;   // as the analysis met it; compiled under this name
     std::string key;    // the name normalised, for comparisons
@@ -14,6 +16,8 @@ struct IncludeEntry {
     int pendingCount = 0;
     bool isMain = false;
     std::vector<int> dependencies;   // included entries in reading order; 0 once removed
+    FileIdentity source;   // what its files are on disk, once the run looks
+    FileIdentity target;
 };
 
 // A name as compared between includes: "./" parts and "dir/.." pairs gone,
@@ -39,6 +43,15 @@ public:
     // File j is compiled: one edge to it goes from every entry not done.
     void removeDependency(int j);
 
+    // Looks at what every source of the run and its target are on disk.
+    void identifyFiles();
+    // The name of a file of the run that `target`, entry i's target, is
+    // under another name (a link, a second name of one file): a source, or
+    // another file's target; "" when it is a file of its own.
+    std::string otherFileAt(int i, const std::string& target) const;
+    // Whether some target is another file of the run (identifyFiles first).
+    bool anyTargetIsAnotherFile() const;
+
 private:
     std::vector<std::unique_ptr<IncludeEntry>> entries_;
 };
@@ -47,6 +60,8 @@ extern IncludeGraph sourceFiles;
 
 // Compiles every entry of sourceFiles in the order of next(), calling
 // `compileOne` with sourceFileName and isMainFile set and the names derived;
-// adds each file's errorCount to totalErrors. Returns how many it compiled.
+// adds each file's errorCount to totalErrors. A target that is another file
+// of the run is refused, with a diagnostic, and not written. Returns how
+// many it compiled.
 // `faultNumber` is the internal error raised if the loop overruns the table.
 int compileAll(void (*compileOne)(), int faultNumber);

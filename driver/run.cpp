@@ -99,6 +99,14 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
         else
             analyzeSource(sourceDirectory, true);
 
+        // A target that is another file of the run is never run as the
+        // program: it is stale, and the compile loop refuses it.
+        if (upToDate == 1) {
+            sourceFiles.identifyFiles();
+            if (sourceFiles.anyTargetIsAnotherFile())
+                upToDate = 0;
+        }
+
         int compiled = 0;
         bool run = true;
         int programStatus = -1;   // the program's exit status once it ran

@@ -445,33 +445,37 @@ TEST_F(UserTest, ReadOnlyTargetIsLeftAsItIs)
     EXPECT_FALSE(leftovers()) << listing();
 }
 
-// A target that is a hard link of another file, here its own source, is
-// never written through: beside the source it is replaced; in a folder
-// that takes no new file, it is reported and left alone.
+// A target that is a hard link of a file that is not of the run is never
+// written through: beside the source it is replaced; in a folder that takes
+// no new file, it is reported and left alone. (One of its own source is
+// refused: VelpTest.TargetThatIsAFileOfTheRunIsRefused.)
 TEST_F(UserTest, HardLinkedTargetIsNeverWrittenThrough)
 {
-    const std::string source = "print \"hi\"\n";
+    const std::string kept = "precious\n";
     ASSERT_EQ(mkdir(at("sub").c_str(), 0777), 0);
     own("sub");
-    write("sub/prog.vel", source);
+    write("sub/prog.vel", "print \"hi\"\n");
     own("sub/prog.vel");
-    ASSERT_EQ(link(at("sub/prog.vel").c_str(), at("sub/prog.php").c_str()), 0);
+    write("sub/kept.txt", kept);
+    own("sub/kept.txt");
+    setTime("sub/kept.txt", 1400000000);   // as a stale target
+    ASSERT_EQ(link(at("sub/kept.txt").c_str(), at("sub/prog.php").c_str()), 0);
     VelpResult r = velp({"-q", "sub/prog"}, asUser());
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "hi\n");
-    EXPECT_EQ(read("sub/prog.vel"), source);
-    EXPECT_NE(read("sub/prog.php"), source);
+    EXPECT_EQ(read("sub/kept.txt"), kept);
+    EXPECT_NE(read("sub/prog.php"), kept);
 
     unlink(at("sub/prog.php").c_str());
-    ASSERT_EQ(link(at("sub/prog.vel").c_str(), at("sub/prog.php").c_str()), 0);
+    ASSERT_EQ(link(at("sub/kept.txt").c_str(), at("sub/prog.php").c_str()), 0);
     ASSERT_EQ(chmod(at("sub").c_str(), 0555), 0);
     r = velp({"-q", "sub/prog"}, asUser());
     ASSERT_EQ(chmod(at("sub").c_str(), 0777), 0);
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "sub/prog.vel L1: \"sub/prog.php\" can't be opened for writing\n"
                      "sub/prog.php, compiled 0 lines, there is 1 error\n");
-    EXPECT_EQ(read("sub/prog.vel"), source);
-    EXPECT_EQ(read("sub/prog.php"), source);
+    EXPECT_EQ(read("sub/kept.txt"), kept);
+    EXPECT_EQ(read("sub/prog.php"), kept);
 }
 
 // An include that exists but may not be read says why.

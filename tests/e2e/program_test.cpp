@@ -155,6 +155,88 @@ TEST_F(VelpTest, UpToDateTestSeesNanoseconds) {
     EXPECT_EQ(st.st_mtim.tv_nsec, 700000000);
 }
 
+// A target that is a file of the run under another name (a link to it, a
+// second name of it) is refused with a diagnostic naming both: no source
+// is written over or dated back, and nothing runs, not even with "r".
+TEST_F(VelpTest, TargetThatIsAFileOfTheRunIsRefused) {
+    stubPhp();
+    const std::string mainSource = "include \"lib.vel\"\ninclude \"other.vel\"\nprint 1\n";
+    const std::string libSource = "text secret = \"hunter2\"\n";
+    struct Case {
+        const char* target;   // made a link
+        const char* file;     // of this file
+        bool hard;
+        std::string out;
+        int code = 1;
+    } cases[] = {
+        {"main.php", "main.vel", true,
+         "main.vel L1: \"main.php\" is the same file as \"main.vel\", not written\n"
+         "main.php, compiled 0 lines, there is 1 error\n"},
+        {"main.php", "main.vel", false,
+         "main.vel L1: \"main.php\" is the same file as \"main.vel\", not written\n"
+         "main.php, compiled 0 lines, there is 1 error\n"},
+        {"main.php", "lib.vel", false,
+         "main.vel L1: \"main.php\" is the same file as \"./lib.vel\", not written\n"
+         "main.php, compiled 0 lines, there is 1 error\n"},
+        {"lib.php", "main.vel", true,
+         "./lib.vel L1: \"./lib.php\" is the same file as \"main.vel\", not written\n"
+         "./lib.php, compiled 0 lines, there is 1 error\n"},
+        // another file's target: one file under the two names, refused for both
+        {"lib.php", "other.php", false,
+         "./lib.vel L1: \"./lib.php\" is the same file as \"./other.php\", not written\n"
+         "./lib.php, compiled 0 lines, there is 1 error\n"
+         "./other.vel L1: \"./other.php\" is the same file as \"./lib.php\", not written\n"
+         "./other.php, compiled 0 lines, there is 1 error\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : {"main.php", "lib.php", "other.php", "php.args"})
+            unlink(at(name).c_str());
+        write("main.vel", mainSource);
+        write("lib.vel", libSource);
+        write("other.vel", "print 2\n");
+        write("other.php", "<?php echo 2, \"\\n\";\n");
+        setTimes({"main.vel", "lib.vel", "other.vel", "other.php"}, 1600000000);
+        if (c.hard)
+            ASSERT_EQ(link(at(c.file).c_str(), at(c.target).c_str()), 0);
+        else
+            ASSERT_EQ(symlink(c.file, at(c.target).c_str()), 0);
+        const std::string named = std::string(c.target) + (c.hard ? " = " : " -> ") + c.file;
+        // up to date by the times, the link is found all the same
+        VelpResult r = velp({"-qr", "main"});
+        EXPECT_EQ(r.code, c.code) << named;
+        std::string out = r.out;
+        // the lines of the files that compile are not this case's concern
+        for (const char* line : {"./lib.php, compiled 1 lines\n", "./other.php, compiled 1 lines\n",
+                                 "main.php, compiled 3 lines\n"}) {
+            size_t at = out.find(line);
+            if (at != std::string::npos)
+                out.erase(at, std::string(line).size());
+        }
+        EXPECT_EQ(out, c.out) << named;
+        EXPECT_EQ(read("main.vel"), mainSource) << named;
+        EXPECT_EQ(read("lib.vel"), libSource) << named;
+        EXPECT_EQ(mtime("main.vel"), 1600000000) << named;
+        EXPECT_EQ(mtime("lib.vel"), 1600000000) << named;
+        EXPECT_FALSE(exists("php.args")) << named;
+    }
+
+    // Every other target up to date: the link is no up-to-date target, and
+    // the source it names is never run as the program.
+    for (const char* name : {"main.php", "lib.php", "other.php"})
+        unlink(at(name).c_str());
+    ASSERT_EQ(velp({"-q", "main"}).code, 0);
+    unlink(at("main.php").c_str());
+    unlink(at("php.args").c_str());
+    ASSERT_EQ(link(at("lib.vel").c_str(), at("main.php").c_str()), 0);
+    setTimes({"main.vel", "lib.vel", "other.vel", "lib.php", "other.php"}, 1600000000);
+    VelpResult r = velp({"-q", "main"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "main.vel L1: \"main.php\" is the same file as \"./lib.vel\", not written\n"
+                     "main.php, compiled 0 lines, there is 1 error\n");
+    EXPECT_FALSE(exists("php.args"));
+}
+
 TEST_F(VelpTest, ErrorsInAnyFileFailTheRun) {
     stubPhp();
     write("main.vel", "include \"a.vel\"\nprint 1\n");
