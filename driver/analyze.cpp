@@ -132,10 +132,6 @@ int followIncludes(const std::string& directory, const std::function<FileHead()>
     return first;
 }
 
-namespace {
-
-// The head of the source named by sourceFileName: its entry, and the
-// include statements before its first other code line.
 FileHead readSourceHead(bool mainFile) {
     FileHead head;
     try {
@@ -186,8 +182,6 @@ FileHead readSourceHead(bool mainFile) {
     }
     return head;
 }
-
-}  // namespace
 
 int analyzeSource(const std::string& directory, bool mainFile) {
     bool first = mainFile;

@@ -30,6 +30,11 @@ struct FileHead {
     std::vector<IncludeStatement> includes;
 };
 
+// The head of the source named by sourceFileName: its entry (marked the
+// main file when `mainFile`), and the include statements before its first
+// other code line.
+FileHead readSourceHead(bool mainFile);
+
 // Enters the file named by sourceFileName and, depth first, each file its
 // includes name that the run has not met, with an edge for every include:
 // `readHead` scans the head of the file named by sourceFileName (already

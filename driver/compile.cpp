@@ -174,9 +174,12 @@ void processWebPage() {
 }
 
 int compileSources() {
-    return compileAll(compileSource, 1);
+    return compileAll([](const IncludeEntry&) { compileSource(); }, 1);
 }
 
 int compileWebPages() {
-    return compileAll(processWebPage, 2);
+    // an included page without code is a library of code: its text is
+    // never page text
+    return compileAll(
+        [](const IncludeEntry& entry) { entry.library ? compileSource() : processWebPage(); }, 2);
 }

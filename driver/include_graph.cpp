@@ -143,7 +143,7 @@ void refuseTarget(const std::string& other) {
 
 }  // namespace
 
-int compileAll(void (*compileOne)(), int faultNumber) {
+int compileAll(void (*compileOne)(const IncludeEntry&), int faultNumber) {
     const int tableSize = sourceFiles.size();
     sourceFiles.identifyFiles();
     int count = 0;
@@ -156,7 +156,7 @@ int compileAll(void (*compileOne)(), int faultNumber) {
         sourceFiles.removeDependency(i);
         const std::string other = sourceFiles.otherFileAt(i, targetFileName);
         if (other.empty()) {
-            compileOne();
+            compileOne(entry);
             entry.target = identityOf(targetFileName);
         } else {
             refuseTarget(other);

@@ -15,6 +15,7 @@ struct IncludeEntry {
     int done = 0;
     int pendingCount = 0;
     bool isMain = false;
+    bool library = false;   // an included page with no code: compiled as a source
     std::vector<int> dependencies;   // included entries in reading order; 0 once removed
     FileIdentity source;   // what its files are on disk, once the run looks
     FileIdentity target;
@@ -59,9 +60,10 @@ private:
 extern IncludeGraph sourceFiles;
 
 // Compiles every entry of sourceFiles in the order of next(), calling
-// `compileOne` with sourceFileName and isMainFile set and the names derived;
+// `compileOne` on it with sourceFileName and isMainFile set and the names
+// derived;
 // adds each file's errorCount to totalErrors. A target that is another file
 // of the run is refused, with a diagnostic, and not written. Returns how
 // many it compiled.
 // `faultNumber` is the internal error raised if the loop overruns the table.
-int compileAll(void (*compileOne)(), int faultNumber);
+int compileAll(void (*compileOne)(const IncludeEntry&), int faultNumber);

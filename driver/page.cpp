@@ -241,6 +241,21 @@ std::string writePreparedPage() {
 
 namespace {
 
+// Whether the file holds an opening tag of page code ("<?vel", a velandro
+// script element) anywhere.
+bool holdsPageCode(const std::string& name) {
+    FileCloser file{openRegularFile(name)};
+    if (!file.file)
+        return false;
+    LineReader reader(file.file);
+    std::string line;
+    PageTag tag;
+    while (reader.read(line))
+        if (findOpeningTag(line, 0, tag))
+            return true;
+    return false;
+}
+
 // The head of the page named by sourceFileName: its entry, and the include
 // statements at the head of its first code block.
 FileHead readPageHead() {
@@ -303,6 +318,17 @@ FileHead readPageHead() {
 }  // namespace
 
 int analyzeWebPage(const std::string& directory) {
-    // every included file is analysed as a page, from plain text
-    return followIncludes(directory, readPageHead);
+    // The given file is a page; an included one is a page when it holds
+    // code in a page's way, else a library of code, read as a source.
+    bool first = true;
+    return followIncludes(directory, [&first] {
+        const bool page = first || holdsPageCode(sourceFileName);
+        first = false;
+        if (page)
+            return readPageHead();
+        FileHead head = readSourceHead(false);
+        if (head.index > 0)
+            sourceFiles[head.index].library = true;
+        return head;
+    });
 }

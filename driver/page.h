@@ -38,6 +38,9 @@ void preparePage(FILE* page, FILE* stream);
 // be opened.
 std::string writePreparedPage();
 
-// Analyses the page named by sourceFileName and, depth first, the pages it
-// includes; every page is a main file. Returns its index in sourceFiles.
+// Analyses the page named by sourceFileName and, depth first, the files it
+// includes; every page is a main file. An included file that holds no page
+// code ("<?vel", a velandro script element) is a library of code, marked to
+// be compiled as a source, and analysed as one. Returns the page's index in
+// sourceFiles.
 int analyzeWebPage(const std::string& directory);

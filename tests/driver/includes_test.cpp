@@ -223,8 +223,11 @@ TEST_F(Analysis, PageIncludesOfTheFirstCodeBlock) {
     EXPECT_EQ(names(), (std::vector<std::string>{"page.vel", "./head.vel", "./foot.vel"}));
     EXPECT_EQ(edgesOf(1), (std::vector<int>{2, 3}));
     EXPECT_EQ(edgesOf(2), (std::vector<int>{3}));
-    for (int i = 1; i < sourceFiles.size(); ++i)
-        EXPECT_TRUE(sourceFiles[i].isMain);
+    // every page is a main file; foot.vel, with no page code, is a library
+    for (int i = 1; i < sourceFiles.size(); ++i) {
+        EXPECT_EQ(sourceFiles[i].isMain, i < 3) << i;
+        EXPECT_EQ(sourceFiles[i].library, i == 3) << i;
+    }
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
 // Errors each stub compilation reports, by source name.
 std::map<std::string, int> errorsOf;
 
-void stubCompile() {
+void stubCompile(const IncludeEntry&) {
     FILE* target = std::fopen(targetFileName.c_str(), "w");
     std::fputs("<?php\n", target);
     std::fclose(target);

@@ -316,9 +316,53 @@ TEST_F(VelpTest, PageRunsUnderPhp) {
     EXPECT_EQ(r.out, "<ul>\n2\n<li>|}</li>\ns\n</ul>\n");
 }
 
+// An included page that holds no page code ("<?vel", a velandro script
+// element) is a library of code: compiled as a source, first, so that the
+// page uses its functions, classes and variables; its text is never sent.
+TEST_F(VelpTest, PageIncludesALibraryOfCode) {
+    write("lib.vel",
+          "# the page's library\n"
+          "include \"more.vel\"\n"
+          "text secret = \"hunter2\"\n"
+          "text greet(text who) return \"hello \" + who\n"
+          "class Tally\n"
+          "  int n = 3\n"
+          "  int twice() return n * 2\n"
+          "/class\n");
+    write("more.vel", "int more = 40\n");
+    write("page.vel",
+          "<html>\n"
+          "<?vel\n"
+          "include \"lib.vel\"\n"
+          "?>\n"
+          "<p><?vel print greet(\"web\") ?></p>\n"
+          "<?vel\n"
+          "Tally t = Tally()\n"
+          "print secret.length(), t.twice(), more + 2\n"
+          "?>\n"
+          "</html>\n");
+    VelpResult r = velp({"-wrv", "page"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(linesStartingWith(r.out, {"Analyzing", "included", "Compiling", "Processing", "./"}),
+              "Analyzing page.vel page\n"
+              "included: ./lib.vel\n"
+              "Analyzing ./lib.vel\n"
+              "included: ./more.vel\n"
+              "Analyzing ./more.vel\n"
+              "Compiling ./more.vel\n"
+              "./more.php, compiled 1 lines\n"
+              "Compiling ./lib.vel\n"
+              "./lib.php, compiled 8 lines\n"
+              "Processing the page.vel page\n");
+    const std::string served = "<html>\n<p>hello web\n</p>\n7 6 42\n</html>\n";
+    EXPECT_NE(r.out.find("Parsing page.php\n" + served), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("hunter2"), std::string::npos);
+}
+
 TEST_F(VelpTest, PageIncludesOfTheFirstCodeBlock) {
     write("page.vel", "<html>\n<?vel\ninclude \"head.vel\"\nprint 1\ninclude \"late.vel\"\n?>\n");
-    write("head.vel", "<b>head</b>\n");
+    write("head.vel", "<b>head</b><?vel ?>\n");
     write("late.vel", "late\n");
     VelpResult r = velp({"-wv", "page"});
     EXPECT_EQ(linesStartingWith(r.out, {"Analyzing", "included:", "Processing"}),
@@ -327,7 +371,7 @@ TEST_F(VelpTest, PageIncludesOfTheFirstCodeBlock) {
               "Analyzing ./head.vel page\n"
               "Processing the ./head.vel page\n"
               "Processing the page.vel page\n");
-    EXPECT_EQ(read("head.php"), "<b>head</b>\n");
+    EXPECT_TRUE(exists("head.php"));
     EXPECT_FALSE(exists("late.php"));
 }
 
