@@ -11,34 +11,6 @@
 
 IncludeGraph sourceFiles;
 
-std::string normalizeFileName(const std::string& name) {
-    bool absolute = !name.empty() && name[0] == '/';
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t slash = name.find('/', start);
-        if (slash == std::string::npos)
-            slash = name.size();
-        std::string part = name.substr(start, slash - start);
-        if (part == "..") {
-            if (!parts.empty() && parts.back() != "..")
-                parts.pop_back();
-            else if (!absolute)
-                parts.push_back(part);
-        } else if (!part.empty() && part != ".") {
-            parts.push_back(part);
-        }
-        start = slash + 1;
-    }
-    std::string result = absolute ? "/" : "";
-    for (size_t i = 0; i < parts.size(); ++i) {
-        if (i > 0)
-            result += '/';
-        result += parts[i];
-    }
-    return result;
-}
-
 IncludeGraph::IncludeGraph() {
     entries_.push_back(std::make_unique<IncludeEntry>());
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "driver/files.h"
+#include "semantic/file_names.h"
 
 struct IncludeEntry {
     std::string name;   // as the analysis met it; compiled under this name
@@ -20,10 +21,6 @@ struct IncludeEntry {
     FileIdentity source;   // what its files are on disk, once the run looks
     FileIdentity target;
 };
-
-// A name as compared between includes: "./" parts and "dir/.." pairs gone,
-// so the same file met by two spellings is one entry.
-std::string normalizeFileName(const std::string& name);
 
 class IncludeGraph {
 public:

@@ -94,6 +94,7 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
         readConfigFile("velp.ini");
 
         startRun();
+        includeDirectory = sourceDirectory;
         if (webMode)
             analyzeWebPage(sourceDirectory);
         else

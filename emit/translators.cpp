@@ -29,13 +29,23 @@ static std::string escapeForDoubleQuotes(const std::string& text)
     return out;
 }
 
-std::string includeTarget(const std::string& literal)
+std::string includeTarget(const std::string& literal, const std::string& includingFile,
+                          const std::string& includeFolder)
 {
     std::string path = stripQuotes(literal);
     size_t dot = path.rfind('.');
     if (dot != std::string::npos && equalsIgnoreCase(path.substr(dot), ".vel"))
         path.erase(dot);
-    return "\"" + escapeForDoubleQuotes(path + phpExtension) + "\"";
+    path += phpExtension;
+    const bool fromRoot = !path.empty() && (path[0] == '/' || (path.size() >= 2 && path[1] == ':'));
+    if (!fromRoot) {
+        size_t slash = includingFile.rfind('/');
+        std::string folder = slash == std::string::npos ? "" : includingFile.substr(0, slash + 1);
+        std::string relative = relativeFileName(folder, includeFolder + path);
+        if (!relative.empty())
+            return "__DIR__.\"/" + escapeForDoubleQuotes(relative) + "\"";
+    }
+    return "\"" + escapeForDoubleQuotes(path) + "\"";
 }
 
 std::string toDoubleQuoted(const std::string& literal)

@@ -16,7 +16,13 @@ extern std::string setOperationText;
 // Past the bracket ("(" or "[") that opens at `at`, quoted texts skipped;
 // npos when it does not close.
 size_t bracketEnd(const std::string& text, size_t at);
-std::string includeTarget(const std::string& literal);
+// The PHP file of a Velandro include, `literal` being its name (quotes and
+// all) as written in `includingFile`, and named from `includeFolder`: an
+// expression that names it from the including file's own folder (__DIR__),
+// so that the working folder never decides which file is loaded; a name
+// from the root (or a drive) as it is.
+std::string includeTarget(const std::string& literal, const std::string& includingFile,
+                          const std::string& includeFolder);
 std::string toDoubleQuoted(const std::string& literal);
 std::string toSingleQuoted(const std::string& text);
 bool splitInterpolation(std::string& literal);

@@ -102,8 +102,9 @@ void translateImport(const std::string& token)
 }
 
 // includePath: ("(")? STRING_LITERAL (")")?
-// writes: include_once("name.php"); for a .vel file, include_once('x.php'); for
-// a .php file as written, and nothing for any other file
+// writes: include_once(__DIR__."/name.php"); for a .vel file, the name as
+// this file's folder sees what the main file's folder names; for a .php
+// file include_once('x.php'); as written, and nothing for any other file
 void translateInclude(const std::string& token)
 {
     newlineState = 0;
@@ -112,7 +113,7 @@ void translateInclude(const std::string& token)
     if (!velandro && !hasPhpExtension(path))
         return;
     emitText("include_once(");
-    emitString(velandro ? includeTarget(token) : token);
+    emitString(velandro ? includeTarget(token, sourceFileName, includeDirectory) : token);
     endCallStatement();
 }
 

@@ -71,6 +71,41 @@ TEST_F(VelpTest, IncludesAreRelativeToTheMainFile) {
               "Compiling src/lib.vel\nCompiling src/sub/a.vel\nCompiling src/main.vel\n");
 }
 
+// An include loads the file velp compiled for it, named from the including
+// file's own folder: neither the working folder nor another file of the
+// same name there decides what runs, and a file in a subfolder loads the
+// file the main file's folder names.
+TEST_F(VelpTest, IncludesLoadWhatVelpCompiled) {
+    mkdir(at("src").c_str(), 0755);
+    mkdir(at("src/sub").c_str(), 0755);
+    write("src/main.vel", "include \"sub/a.vel\"\nprint \"main\", twice(21)\n");
+    write("src/sub/a.vel", "include \"lib.vel\"\nint twice(int n) return add(n, n)\n");
+    write("src/lib.vel", "int add(int a, int b) return a + b\n");
+    // what the working folder and the subfolder hold of the same names
+    write("lib.php", "<?php echo \"the working folder's lib\\n\"; function add($a, $b) { return 0; }\n");
+    write("src/sub/lib.php", "<?php echo \"a stray lib\\n\"; function add($a, $b) { return 0; }\n");
+    const std::string expected = "main 42\n";
+    VelpResult r = velp({"-q", "src/main"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, expected);
+    EXPECT_EQ(r.err, "");
+    // the program alone, run from other working folders
+    for (const char* from : {".", "src/sub", "src"}) {
+        std::string command = "cd '" + dir_ + "/" + from + "' && php -q '" + dir_ +
+                              "/src/main.php' > '" + dir_ + "/served.txt' 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << from;
+        EXPECT_EQ(read("served.txt"), expected) << from;
+    }
+
+    // a page in a folder of its own, with its library
+    mkdir(at("site").c_str(), 0755);
+    write("site/page.vel", "<p>\n<?vel\ninclude \"lib.vel\"\n?>\n<?vel print add(1, 2) ?></p>\n");
+    write("site/lib.vel", "int add(int a, int b) return a + b\n");
+    r = velp({"-wrq", "site/page"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "<p>\n3\n</p>\n");
+}
+
 TEST_F(VelpTest, IncludeCycleCompilesEachFileOnce) {
     write("a.vel", "include \"b.vel\"\nprint \"a\"\n");
     write("b.vel", "include \"a.vel\"\nprint \"b\"\n");

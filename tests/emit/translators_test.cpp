@@ -1,6 +1,9 @@
 #include "emit_fixture.h"
 
+#include <unistd.h>
 #include <vector>
+
+#include "semantic/file_names.h"
 
 namespace {
 
@@ -11,18 +14,47 @@ struct TextCase {
     const char* expected;
 };
 
+// The PHP file an include loads, named from the including file's folder
+// (__DIR__), where the include's name is taken from the main file's folder.
 TEST_F(EmitTranslators, IncludeTargets)
 {
-    const std::vector<TextCase> cases = {
-        {"\"lib/util.vel\"", "\"lib/util.php\""},
-        {"\"util.inc\"", "\"util.inc.php\""},
-        {"'UTIL.VEL'", "\"UTIL.php\""},
-        {"\"a.vel.vel\"", "\"a.vel.php\""},
-        {"\"c:\\\\x\\\\$y\\\".vel\"", "\"c:\\\\\\\\x\\\\\\\\\\$y\\\\\\\".php\""},
-        {"\"noext\"", "\"noext.php\""},
+    struct Case {
+        const char* literal;
+        const char* file;     // the including file
+        const char* folder;   // the main file's folder
+        const char* expected;
+    } cases[] = {
+        {"\"lib/util.vel\"", "main.vel", "./", "__DIR__.\"/lib/util.php\""},
+        {"\"util.inc\"", "main.vel", "./", "__DIR__.\"/util.inc.php\""},
+        {"'UTIL.VEL'", "main.vel", "./", "__DIR__.\"/UTIL.php\""},
+        {"\"a.vel.vel\"", "main.vel", "./", "__DIR__.\"/a.vel.php\""},
+        {"\"noext\"", "main.vel", "./", "__DIR__.\"/noext.php\""},
+        // quotes, "$" and backslashes stay what they are in PHP's string
+        {"'my \"$x\\y.vel'", "main.vel", "./", "__DIR__.\"/my \\\"\\$x\\\\y.php\""},
+        // an included file in a folder of the main file's
+        {"\"lib.vel\"", "src/sub/a.vel", "src/", "__DIR__.\"/../lib.php\""},
+        {"\"sub/a.vel\"", "src/main.vel", "src/", "__DIR__.\"/sub/a.php\""},
+        {"\"x/../b.vel\"", "./src/./main.vel", "./src/", "__DIR__.\"/b.php\""},
+        {"\"../up.vel\"", "main.vel", "./", "__DIR__.\"/../up.php\""},
+        {"\"lib.vel\"", "/p/src/sub/a.vel", "/p/src/", "__DIR__.\"/../lib.php\""},
+        // from the root or a drive: as it is
+        {"\"/opt/lib.vel\"", "src/main.vel", "src/", "\"/opt/lib.php\""},
+        {"\"c:\\\\x\\\\$y\\\".vel\"", "main.vel", "./", "\"c:\\\\\\\\x\\\\\\\\\\$y\\\\\\\".php\""},
     };
-    for (const TextCase& c : cases)
-        EXPECT_EQ(includeTarget(c.input), c.expected) << c.input;
+    for (const Case& c : cases)
+        EXPECT_EQ(includeTarget(c.literal, c.file, c.folder), c.expected) << c.literal << " in " << c.file;
+}
+
+// A folder that climbs past what it shares with the file is seen from the
+// root: the working folder's own name comes in.
+TEST_F(EmitTranslators, IncludeTargetFromAFolderAboveTheWorkingOne)
+{
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    std::string here = cwd;
+    std::string name = here.substr(here.rfind('/') + 1);
+    EXPECT_EQ(relativeFileName("../other/", "lib.php"), "../" + name + "/lib.php");
+    EXPECT_EQ(relativeFileName("./", here + "/lib.php"), "lib.php");
 }
 
 TEST_F(EmitTranslators, QuoteConversions)

@@ -1,11 +1,11 @@
 <?php
-include_once("util.php");
-include_once("Util.php");
+include_once(__DIR__."/util.php");
+include_once(__DIR__."/Util.php");
 include_once('db.php');
 include_once('db.PHP');
 
-include_once("lib/a-1.2.php");
-include_once("x.php");
+include_once(__DIR__."/lib/a-1.2.php");
+include_once(__DIR__."/x.php");
 require_once("a.php");
 //require(x.js);
 //require(lib.min.js);
