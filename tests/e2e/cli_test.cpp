@@ -243,6 +243,43 @@ TEST_F(VelpTest, ConfigurationFileHasNoEffect) {
     EXPECT_EQ(configured.code, 0);
 }
 
+// What the README tells a newcomer holds: a "#" comment takes a whole line,
+// double-quoted texts interpolate as PHP does, names compare without case
+// across kinds, templates with names print their line, a catch needs its
+// class declared.
+TEST_F(VelpTest, WhatTheReadmeTellsANewcomer) {
+    struct Case {
+        std::string source;
+        int code;
+        std::string out;   // "" with a code: only the code and the error text are checked
+        std::string errHolds;
+    } cases[] = {
+        {"# note\nprint 1 // note\n", 0, "1\n", ""},
+        {"print 1 # note\n", -1, "", "# note"},
+        {"text name = \"web\"\nprint \"hi $name\"\nprint 'hi $name'\nprint \"a \\$b\"\n", 0,
+         "hi web\nhi $name\na $b\n", ""},
+        {"int total = 1\nint Total() return 2\n", 1,
+         "prog.vel L2: \"Total\" duplicate name\nprog.php, compiled 2 lines, there is 1 error\n", ""},
+        {"text name = \"web\"\nprint `hi $name`\n", 0, "2) uninterpol true\nhi web\n", ""},
+        {"extern class Exception\n/class\ntry\n   print 1\ncatch (Exception e)\n   print \"caught\"\n/try\n",
+         0, "1\n", ""},
+        {"try\n   print 1\ncatch (Exception e)\n   print \"caught\"\n/try\n", 1,
+         "prog.vel L3: \"Exception\" class not defined\nprog.php, compiled 5 lines, there is 1 error\n", ""},
+    };
+    for (const Case& c : cases) {
+        write("prog.vel", c.source);
+        unlink(at("prog.php").c_str());
+        VelpResult r = velp({"-q", "prog"});
+        if (c.code < 0) {
+            EXPECT_NE(r.code, 0) << c.source;
+        } else {
+            EXPECT_EQ(r.code, c.code) << c.source;
+            EXPECT_EQ(r.out, c.out) << c.source;
+        }
+        EXPECT_NE(r.err.find(c.errHolds), std::string::npos) << c.source << r.err;
+    }
+}
+
 TEST_F(VelpTest, LongLinesAndUtf8ReadWhole) {
     std::string word(70000, 'x');
     write("prog.vel", "# caf\xc3\xa9\nprint \"" + word + "\"\nprint \"\xc3\xa9\"\n");
