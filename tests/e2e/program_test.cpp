@@ -57,30 +57,20 @@ TEST_F(VelpTest, IncludesCompileFirstInOrder) {
     EXPECT_EQ(velp({"-cq", "main"}).out, "");
 }
 
+// Includes name files from the main file's folder, also in a file in a
+// subfolder; each loads the file velp compiled for it, named from the
+// including file's own folder: neither the working folder nor another file
+// of the same name there decides what runs.
 TEST_F(VelpTest, IncludesAreRelativeToTheMainFile) {
-    mkdir(at("src").c_str(), 0755);
-    mkdir(at("src/sub").c_str(), 0755);
-    write("src/main.vel", "include \"sub/a.vel\"\nprint \"main\"\n");
-    write("src/sub/a.vel", "include \"lib.vel\"\nprint \"a\"\n");
-    write("src/lib.vel", "print \"lib\"\n");
-    VelpResult r = velp({"-q", "src/main"});
-    EXPECT_EQ(r.code, 0);
-    EXPECT_TRUE(exists("src/sub/a.php"));
-    EXPECT_TRUE(exists("src/lib.php"));
-    EXPECT_EQ(linesStartingWith(velp({"-cv", "src/main"}).out, {"Compiling"}),
-              "Compiling src/lib.vel\nCompiling src/sub/a.vel\nCompiling src/main.vel\n");
-}
-
-// An include loads the file velp compiled for it, named from the including
-// file's own folder: neither the working folder nor another file of the
-// same name there decides what runs, and a file in a subfolder loads the
-// file the main file's folder names.
-TEST_F(VelpTest, IncludesLoadWhatVelpCompiled) {
     mkdir(at("src").c_str(), 0755);
     mkdir(at("src/sub").c_str(), 0755);
     write("src/main.vel", "include \"sub/a.vel\"\nprint \"main\", twice(21)\n");
     write("src/sub/a.vel", "include \"lib.vel\"\nint twice(int n) return add(n, n)\n");
     write("src/lib.vel", "int add(int a, int b) return a + b\n");
+    EXPECT_EQ(linesStartingWith(velp({"-cv", "src/main"}).out, {"Compiling"}),
+              "Compiling src/lib.vel\nCompiling src/sub/a.vel\nCompiling src/main.vel\n");
+    EXPECT_TRUE(exists("src/sub/a.php"));
+    EXPECT_TRUE(exists("src/lib.php"));
     // what the working folder and the subfolder hold of the same names
     write("lib.php", "<?php echo \"the working folder's lib\\n\"; function add($a, $b) { return 0; }\n");
     write("src/sub/lib.php", "<?php echo \"a stray lib\\n\"; function add($a, $b) { return 0; }\n");
