@@ -58,9 +58,8 @@ extern IncludeGraph sourceFiles;
 
 // Compiles every entry of sourceFiles in the order of next(), calling
 // `compileOne` on it with sourceFileName and isMainFile set and the names
-// derived;
-// adds each file's errorCount to totalErrors. A target that is another file
-// of the run is refused, with a diagnostic, and not written. Returns how
-// many it compiled.
-// `faultNumber` is the internal error raised if the loop overruns the table.
+// derived; adds each file's errorCount to totalErrors. A target that is
+// another file of the run is refused, with a diagnostic, and not written.
+// Returns how many it compiled. `faultNumber` is the internal error raised
+// if the loop overruns the table.
 int compileAll(void (*compileOne)(const IncludeEntry&), int faultNumber);

@@ -12,11 +12,11 @@ LineReader::~LineReader() {
 namespace {
 
 // The first line end in [p, end): LF, CR, or the CR of a CRLF; end when none.
-// Searched a window at a time, so that a long line costs two fast searches
-// a window, and a short one no search past its window.
+// Searched a window at a time, so that a short line costs no search past
+// its window, and a long one few searches, the window growing as it goes.
 const char* findLineEnd(const char* p, const char* end) {
-    const size_t window = 256;
-    while (p < end) {
+    size_t window = 256;
+    for (; p < end; window = window < 65536 ? window * 2 : window) {
         const size_t rest = static_cast<size_t>(end - p);
         const size_t n = rest < window ? rest : window;
         const char* lf = static_cast<const char*>(std::memchr(p, '\n', n));

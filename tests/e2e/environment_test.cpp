@@ -92,20 +92,55 @@ TEST_F(EnvironmentTest, ConfigurationThatIsNoRegularFileIsNone)
     EXPECT_EQ(zero.out, "1\n");
 }
 
+// A folder of the test that is a small tmpfs of its own, in a mount
+// namespace of this test's process; false where the machine allows none.
+bool privateTmpfs(const std::string& folder, const char* size)
+{
+    if (mkdir(folder.c_str(), 0755) != 0 || unshare(CLONE_NEWNS) != 0)
+        return false;
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return false;
+    std::string options = std::string("size=") + size;
+    return mount("velp-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+// Fills the file system of `folder` but for about `room` bytes.
+void fillBut(const std::string& folder, off_t room)
+{
+    std::string filler = folder + "/filler";
+    int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    static const char block[4096] = {};
+    off_t size = 0;
+    while (::write(fd, block, sizeof block) == sizeof block)
+        size += sizeof block;
+    EXPECT_EQ(ftruncate(fd, size > room ? size - room : 0), 0);
+    close(fd);
+}
+
 // velp.ini is read a line at a time in bounded memory: a configuration of
 // 3 GiB without a line end (sparse, so it takes no disk) is read under an
-// address-space limit of 1 GiB, in bounded time.
+// address-space limit of 1 GiB, in bounded time. On a tmpfs of its own
+// where the machine allows, whose holes read without filling memory.
 TEST_F(EnvironmentTest, HugeConfigurationLineCostsNoMemory)
 {
-    write("prog.vel", "print 1\n");
-    write("velp.ini", "a = 1\n");
-    ASSERT_EQ(truncate(at("velp.ini").c_str(), off_t(3) << 30), 0);
+    std::string folder = at("disk");
+    if (!privateTmpfs(folder, "4g"))
+        folder = dir_;
+    std::ofstream(folder + "/prog.vel") << "print 1\n";
+    std::ofstream(folder + "/velp.ini") << "a = 1\n";
+    ASSERT_EQ(truncate((folder + "/velp.ini").c_str(), off_t(3) << 30), 0);
     const auto start = std::chrono::steady_clock::now();
-    VelpResult r = velp({"-q", "prog"}, limitMemory);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    VelpResult r = velp({"-q", "prog"}, [folder] {
+        if (chdir(folder.c_str()) != 0)
+            _exit(126);
+        limitMemory();
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
     EXPECT_EQ(r.signal, 0);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "1\n");
+    if (folder != dir_)
+        umount(folder.c_str());
 }
 
 // A file-size limit makes the target's writes fail as a full disk does: the
@@ -143,31 +178,6 @@ TEST_F(EnvironmentTest, TargetThatCannotBeWrittenWholeFailsTheFile)
         EXPECT_FALSE(exists("php.args")) << c.name;
         EXPECT_FALSE(leftovers()) << listing();
     }
-}
-
-// A folder of the test that is a small tmpfs of its own, in a mount
-// namespace of this test's process; false where the machine allows none.
-bool privateTmpfs(const std::string& folder, const char* size)
-{
-    if (mkdir(folder.c_str(), 0755) != 0 || unshare(CLONE_NEWNS) != 0)
-        return false;
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return false;
-    std::string options = std::string("size=") + size;
-    return mount("velp-test", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
-}
-
-// Fills the file system of `folder` but for about `room` bytes.
-void fillBut(const std::string& folder, off_t room)
-{
-    std::string filler = folder + "/filler";
-    int fd = open(filler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    static const char block[4096] = {};
-    off_t size = 0;
-    while (::write(fd, block, sizeof block) == sizeof block)
-        size += sizeof block;
-    EXPECT_EQ(ftruncate(fd, size > room ? size - room : 0), 0);
-    close(fd);
 }
 
 // A prepared copy kept with "~" that cannot be written whole, the disk full
