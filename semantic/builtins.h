@@ -5,29 +5,13 @@
 #include <string>
 #include <vector>
 
-// The PHP a predefined method's call writes (P its PHP name, R the
-// receiver, a0 and a1 the arguments); emit/calls.cpp has one row per form.
+// The PHP a predefined method's call writes: one form a line in
+// emit/call_forms.def, with its text.
 enum class CallForm : int {
-    none = 0,                  // no form: reported as an unknown action
-    receiverFirst = 1,         // P(R,args)
-    receiverLast = 2,          // P(args,R)
-    arraySplice = 4,           // array_splice(R,a0,0,a1)
-    assignResult = 6,          // R=P(args)
-    assignResultCaught = 7,    // $error=(R=P(args))
-    receiverFirstNameTail = 8, // P up to its comma, (R,args, then P from its comma)
-    receiverAsIs = 9,          // R unchanged, typed as the row's result
-    filePutLines = 11,         // file_put_contents(a0,implode("\n",R))
-    spliceFromStart = 13,      // array_splice(R,0,0)
-    assignReceiverLast = 15,   // R=P(args,R)
-    substrReplace = 16,        // R=substr_replace(R,a1,a0,0)
-    strRepeatZero = 17,        // R=str_repeat(0,a0)
-    prependPair = 20,          // R=array(a0=>a1)+R
-    searchInText = 21,         // P(R,a0), or with an offset a1 checked against strlen(R)
-    nonEmptyOrFalse = 22,      // (R?P(R):false)
-    strvalOfCall = 23,         // strval(P(a0,R))
-    renumbered = 24,           // array_values(P(R)) on a list, P(R) otherwise
-    assignReceiverFirst = 25,  // R=P(R,args)
-    loadFile = 26,             // ((R=@P(args))!==false||(R=array())&&false)
+    none = 0,  // no form: reported as an unknown action
+#define CALL_FORM(name, ...) name,
+#include "emit/call_forms.def"
+#undef CALL_FORM
 };
 
 // An argument PHP 8 refuses with a ValueError where PHP 7 gave a value; the

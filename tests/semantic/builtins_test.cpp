@@ -29,6 +29,9 @@ int rowOf(const std::string& name, int receiver) {
 // Global-function row i counted as the call rule counts it.
 int functionIndex(const std::string& name) { return rowOf(name, globalFunction) - methodCount - 1; }
 
+using F = CallForm;
+constexpr int k(CallForm form) { return static_cast<int>(form); }
+
 void expectRow(const char* name, int receiver, const char* php, std::vector<int> numbers) {
     int row = rowOf(name, receiver);
     ASSERT_GE(row, 0) << name;
@@ -55,19 +58,19 @@ TEST_F(Builtins, TableShapeAndSampleRows) {
     EXPECT_EQ(builtinTable[builtinRowCount - 1].result, 65535);
     EXPECT_STREQ(builtinTable[0].name, "setDyn");
 
-    expectRow("setDyn", 1, "void", {1, 0, 0, 0, 0, 0, 0});
-    expectRow("toint", 4, "intval", {4, 0, 1, 0, 0, 0, 5});
-    expectRow("insert", 10, "", {10, 0, 16, 2, 5, 10, 1});
-    expectRow("length", 10, "strlen", {10, 0, 1, 0, 0, 0, 5});
-    expectRow("fill", 10, "str_repeat", {10, 1, 6, 2, 10, 5, 10});
-    expectRow("find", 11, "array_search", {11, 0, 2, 1, 16, 0, 5});
-    expectRow("store", 11, "", {11, 1, 11, 2, 10, 3 + 128, 1});
-    expectRow("merge", 11, "array_merge", {11, 1, 25, -1, 16, 0, 11});
-    expectRow("unshift", 12, "", {12, 0, 20, 2, 10, 16, 1});
-    expectRow("tolist", 16, "toList", {16, 0, 9, 0, 5 + 128, 0, 15});
-    expectRow("open", 13, "fopen", {13, 1, 7, 2, 10, 10, 5});
-    expectRow("readline", 13, "fgets,65536", {13, 0, 8, 0, 0, 0, 10});
-    expectRow("dir", 14, "dir", {14, 0, 9, 1, 10, 0, 14});
+    expectRow("setDyn", 1, "void", {1, 0, k(F::none), 0, 0, 0, 0});
+    expectRow("toint", 4, "intval", {4, 0, k(F::receiverFirst), 0, 0, 0, 5});
+    expectRow("insert", 10, "", {10, 0, k(F::substrReplace), 2, 5, 10, 1});
+    expectRow("length", 10, "strlen", {10, 0, k(F::receiverFirst), 0, 0, 0, 5});
+    expectRow("fill", 10, "str_repeat", {10, 1, k(F::assignResult), 2, 10, 5, 10});
+    expectRow("find", 11, "array_search", {11, 0, k(F::receiverLast), 1, 16, 0, 5});
+    expectRow("store", 11, "", {11, 1, k(F::filePutLines), 2, 10, 3 + 128, 1});
+    expectRow("merge", 11, "array_merge", {11, 1, k(F::assignReceiverFirst), -1, 16, 0, 11});
+    expectRow("unshift", 12, "", {12, 0, k(F::prependPair), 2, 10, 16, 1});
+    expectRow("tolist", 16, "toList", {16, 0, k(F::receiverAsIs), 0, 5 + 128, 0, 15});
+    expectRow("open", 13, "fopen", {13, 1, k(F::assignResultCaught), 2, 10, 10, 5});
+    expectRow("readline", 13, "fgets,65536", {13, 0, k(F::receiverFirstNameTail), 0, 0, 0, 10});
+    expectRow("dir", 14, "dir", {14, 0, k(F::receiverAsIs), 1, 10, 0, 14});
     expectRow("abs", globalFunction, "abs", {0, 1, 4, 0, 0, 0, 4});
     expectRow("sign", globalFunction, "", {7, 1, 4, 0, 0, 0, 5});
     expectRow("localtime", globalFunction, "localtime(time(),1", {6, 0, 0, 0, 0, 0, 12});
@@ -80,32 +83,32 @@ TEST_F(Builtins, TableShapeAndSampleRows) {
 }
 
 TEST_F(Builtins, RowsChangedSoPhpAcceptsTheCalls) {
-    expectRow("cat", 10, "(function($b,$a){return $a.$b;})", {10, 1, 15, 1, 10, 0, 1});
-    expectRow("inarray", 11, "in_array", {11, 0, 2, 1, 16, 0, 3});
-    expectRow("toString", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow("toText", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow("find", 10, "strpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("findLast", 10, "strrpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("findLex", 10, "stripos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("max", 11, "max", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("min", 11, "min", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("rand", 11, "array_rand", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("unique", 11, "array_unique", {11, 0, 24, 0, 0, 0, 18});
-    expectRow("find", 12, "array_search", {12, 0, 23, 1, 10, 0, 10});
+    expectRow("cat", 10, "(function($b,$a){return $a.$b;})", {10, 1, k(F::assignReceiverLast), 1, 10, 0, 1});
+    expectRow("inarray", 11, "in_array", {11, 0, k(F::receiverLast), 1, 16, 0, 3});
+    expectRow("toString", 11, "implode", {11, 0, k(F::receiverLast), 1, 10 + 128, 0, 10});
+    expectRow("toText", 11, "implode", {11, 0, k(F::receiverLast), 1, 10 + 128, 0, 10});
+    expectRow("find", 10, "strpos", {10, 0, k(F::searchInText), 2, 10, 5 + 128, 5});
+    expectRow("findLast", 10, "strrpos", {10, 0, k(F::searchInText), 2, 10, 5 + 128, 5});
+    expectRow("findLex", 10, "stripos", {10, 0, k(F::searchInText), 2, 10, 5 + 128, 5});
+    expectRow("max", 11, "max", {11, 0, k(F::nonEmptyOrFalse), 0, 0, 0, 16});
+    expectRow("min", 11, "min", {11, 0, k(F::nonEmptyOrFalse), 0, 0, 0, 16});
+    expectRow("rand", 11, "array_rand", {11, 0, k(F::nonEmptyOrFalse), 0, 0, 0, 16});
+    expectRow("unique", 11, "array_unique", {11, 0, k(F::renumbered), 0, 0, 0, 18});
+    expectRow("find", 12, "array_search", {12, 0, k(F::strvalOfCall), 1, 10, 0, 10});
     expectRow("boolval", globalFunction, "boolval", {0, 1, 5, 0, 0, 0, 3});
-    expectRow("hasKey", 12, "array_key_exists", {12, 0, 2, 1, 10, 0, 3});
-    expectRow("load", 12, "parse_ini_file", {12, 1, 26, 2, 10, 5 + 128, 3});
-    expectRow("load", 11, "file", {11, 1, 26, 2, 10, 5 + 128, 3});
-    expectRow("map", 11, "array_map", {11, 1, 15, 1, 21, 0, 11});
-    expectRow("reverse", 10, "strrev", {10, 0, 1, 0, 0, 0, 10});
+    expectRow("hasKey", 12, "array_key_exists", {12, 0, k(F::receiverLast), 1, 10, 0, 3});
+    expectRow("load", 12, "parse_ini_file", {12, 1, k(F::loadFile), 2, 10, 5 + 128, 3});
+    expectRow("load", 11, "file", {11, 1, k(F::loadFile), 2, 10, 5 + 128, 3});
+    expectRow("map", 11, "array_map", {11, 1, k(F::assignReceiverLast), 1, 21, 0, 11});
+    expectRow("reverse", 10, "strrev", {10, 0, k(F::receiverFirst), 0, 0, 0, 10});
     // a dict keeps its keys
-    expectRow("merge", 12, "array_replace", {12, 1, 25, -1, 16, 0, 12});
-    expectRow("rsort", 12, "arsort", {12, 0, 1, 1, 5 + 128, 0, 1});
-    expectRow("reverse", 12, "array_reverse,true", {12, 0, 8, 0, 0, 0, 12});
-    expectRow("slice", 12, "array_slice,true", {12, 0, 8, 2, 5, 5, 12});
-    expectRow("toint", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow("tointeger", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow("exists", 13, "is_resource", {13, 0, 1, 0, 0, 0, 3});
+    expectRow("merge", 12, "array_replace", {12, 1, k(F::assignReceiverFirst), -1, 16, 0, 12});
+    expectRow("rsort", 12, "arsort", {12, 0, k(F::receiverFirst), 1, 5 + 128, 0, 1});
+    expectRow("reverse", 12, "array_reverse,true", {12, 0, k(F::receiverFirstNameTail), 0, 0, 0, 12});
+    expectRow("slice", 12, "array_slice,true", {12, 0, k(F::receiverFirstNameTail), 2, 5, 5, 12});
+    expectRow("toint", 16, "intval", {16, 0, k(F::receiverFirst), 0, 0, 0, 5});
+    expectRow("tointeger", 16, "intval", {16, 0, k(F::receiverFirst), 0, 0, 0, 5});
+    expectRow("exists", 13, "is_resource", {13, 0, k(F::receiverFirst), 0, 0, 0, 3});
     expectRow("isList", globalFunction, "is_array", {0, 1, 16, 0, 0, 0, 3});
     EXPECT_EQ(builtinTable[rowOf("toXML", 12)].kind, CallForm::receiverFirst);
     EXPECT_EQ(builtinTable[rowOf("size", 13)].kind, CallForm::receiverFirst);
