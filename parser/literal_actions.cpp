@@ -455,10 +455,7 @@ void appendIntegerLiteral(const std::string& token)
     if (!integerLiteralFits(token))
         reportBadSyntax(Msg::requiredInteger);
     currentType = !token.empty() && token.back() == 'n' ? typeNatural : typeInteger;
-    if (hasIntegerSuffix(token))
-        exprAppend(phpIntegerLiteral(token));
-    else
-        exprAppend(token);
+    exprAppendInteger(hasIntegerSuffix(token) ? phpIntegerLiteral(token) : token);
     assignedFlag = 1;
 }
 
@@ -533,7 +530,11 @@ std::string phpLiteralText(const std::string& text, int type)
 // writes: the keyword's PHP value (true, false, null, 0, array(); nil nothing)
 void appendKeywordValue(const char* text, int type)
 {
-    exprAppendText(text);
+    // zero, the one number among them, is the integer 0
+    if (type == typeNumber)
+        exprAppendInteger(text);
+    else
+        exprAppendText(text);
     currentType = type;
 }
 
