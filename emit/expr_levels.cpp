@@ -96,7 +96,10 @@ bool applyOperator(double& left, char op, double right)
 LevelConstant& constantBefore()
 {
     LevelConstant& constant = exprConstant[exprLevel];
-    if (constant.end != current().size())
+    size_t size = current().size();
+    if (constant.end == LevelConstant::notStarted)
+        constant.start(size);
+    else if (constant.end != size)
         constant.broken = true;
     return constant;
 }
@@ -121,7 +124,7 @@ void readOperand(LevelConstant& constant, bool known, double value)
 // The value of everything read: the last product added to the sum.
 bool constantValue(const LevelConstant& constant, size_t end, double& value)
 {
-    if (constant.broken || constant.operandNext || constant.end != end)
+    if (constant.end != end || constant.broken || constant.operandNext)
         return false;
     double result = constant.product;
     if (constant.sumOperator != 0) {
@@ -137,21 +140,34 @@ bool constantValue(const LevelConstant& constant, size_t end, double& value)
 
 bool exactIntegerValue(const std::string& text, double& value)
 {
+    // A decimal of at most 15 digits is below 2^53: the common case.
+    const size_t size = text.size();
+    if (size != 0 && size <= 15 && text[0] != '0') {
+        long long total = 0;
+        for (char c : text) {
+            unsigned digit = static_cast<unsigned char>(c) - '0';
+            if (digit > 9)
+                return false;
+            total = total * 10 + digit;
+        }
+        value = static_cast<double>(total);
+        return true;
+    }
     int base = 10;
     size_t at = 0;
-    if (text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+    if (size > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
         at = 2;
-    } else if (text.size() > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+    } else if (size > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
         base = 2;
         at = 2;
-    } else if (!text.empty() && text[0] == '0') {
+    } else if (size != 0 && text[0] == '0') {
         base = 8;
     }
-    if (at == text.size())
+    if (at == size)
         return false;
     double total = 0;
-    for (; at < text.size(); ++at) {
+    for (; at < size; ++at) {
         int digit = digitValue(text[at]);
         if (digit < 0 || digit >= base)
             return false;
@@ -245,7 +261,7 @@ std::string currentExpression() { return current(); }
 void clearExpression()
 {
     current().clear();
-    exprConstant[exprLevel] = LevelConstant();
+    exprConstant[exprLevel].restart();
 }
 void emitCurrentExpression() { emitString(current()); }
 void setExprType() { exprType[exprLevel] = currentType; }
@@ -297,7 +313,7 @@ void resetExpressions()
 {
     exprLevel = 0;
     exprText[0].clear();
-    exprConstant[0] = LevelConstant();
+    exprConstant[0].restart();
     exprStateDepth = 0;
 }
 
@@ -306,7 +322,7 @@ void pushExpression()
     ++exprLevel;
     reserveLevel(exprLevel);
     current().clear();
-    exprConstant[exprLevel] = LevelConstant();
+    exprConstant[exprLevel].restart();
     pushExpressionState();
 }
 
@@ -324,7 +340,7 @@ void pushExpressionLevel()
     ++exprLevel;
     reserveLevel(exprLevel);
     current().clear();
-    exprConstant[exprLevel] = LevelConstant();
+    exprConstant[exprLevel].restart();
 }
 
 void popExpressionLevel()

@@ -13,14 +13,29 @@
 // parentheses of popExpressionParenthesized): a sum of products of signed
 // integer operands, as PHP's precedence groups them.
 struct LevelConstant {
-    size_t end = 0;             // the end of the text read so far
+    static constexpr size_t notStarted = static_cast<size_t>(-1);
+    size_t end = notStarted;    // the end of the text read so far
     bool broken = false;        // other text stands there: no constant
     bool operandNext = true;    // a sign or an operand comes next
     bool negated = false;       // the signs read before that operand
     char sumOperator = 0;       // "+" or "-" before the product being read; 0 before the first
     char productOperator = 0;   // "*", "/" or "%" before the coming operand; 0 for none
-    double sum = 0;
-    double product = 0;
+    double sum = 0;             // set when sumOperator is
+    double product = 0;         // set by the first operand
+
+    // Nothing read yet: the text is read from its start.
+    void restart() { end = notStarted; }
+    // Before the first piece: a text that does not start with it holds no
+    // constant.
+    void start(size_t size)
+    {
+        end = size;
+        broken = size != 0;
+        operandNext = true;
+        negated = false;
+        sumOperator = 0;
+        productOperator = 0;
+    }
 };
 
 extern std::vector<std::string> exprText;   // text of each level (index exprLevel is current)
@@ -153,7 +168,7 @@ inline void pushExpressions(int count)
     for (int i = 0; i < count; ++i) {
         saved[i] = state;
         text[i].clear();
-        constant[i] = LevelConstant();
+        constant[i].restart();
     }
     exprLevel = level + count;
     exprStateDepth = depth + count;

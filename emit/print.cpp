@@ -9,9 +9,14 @@ namespace {
 
 // What ends the line of a print, and what stands between its values and
 // between an echo's.
-const char* const printLineEnd = "\"\\n\"";
+const std::string printLineEnd = "\"\\n\"";
 const char* const printSeparator = ", \" \", ";
 const char* const echoSeparator = ",";
+
+// The texts around the line end, each written in one go.
+const std::string afterValues = ", " + printLineEnd;
+const std::string afterArray = ");echo " + printLineEnd;
+const std::string emptyLine = "echo " + printLineEnd;
 
 }  // namespace
 
@@ -20,19 +25,14 @@ void emitPrint()
     if (exprLevel == 0 && isArrayType(exprTypeAt(0))) {
         emitText("print_r(");
         emitString(exprText[0]);
-        emitText(");echo ");
+        emitString(afterArray);
     } else {
         emitEcho(true);
-        emitText(", ");
+        emitString(afterValues);
     }
-    emitText(printLineEnd);
 }
 
-void emitEmptyPrint()
-{
-    emitText("echo ");
-    emitText(printLineEnd);
-}
+void emitEmptyPrint() { emitString(emptyLine); }
 
 void emitEcho(bool spaced)
 {

@@ -455,7 +455,10 @@ void appendIntegerLiteral(const std::string& token)
     if (!integerLiteralFits(token))
         reportBadSyntax(Msg::requiredInteger);
     currentType = !token.empty() && token.back() == 'n' ? typeNatural : typeInteger;
-    exprAppendInteger(hasIntegerSuffix(token) ? phpIntegerLiteral(token) : token);
+    if (hasIntegerSuffix(token))
+        exprAppendInteger(phpIntegerLiteral(token));
+    else
+        exprAppendInteger(token);
     assignedFlag = 1;
 }
 
