@@ -49,8 +49,9 @@ TEST_F(EmitPrint, PrintAndEchoOfValues)
         c.emit();
         EXPECT_EQ(output(), c.php) << c.what;
         // the last value's type stays the current one
-        if (!c.values.empty())
+        if (!c.values.empty()) {
             EXPECT_EQ(currentType, c.values.back().type) << c.what;
+        }
     }
 }
 
