@@ -72,7 +72,7 @@ void expectFunction(const FunctionRow& expected) {
     EXPECT_EQ(row->result, expected.result) << expected.name;
 }
 
-TEST_F(Builtins, SampleRows) {
+TEST_F(Builtins, RowsByReceiverAndName) {
     const MethodRow methods[] = {
         {"setDyn", typeVoid, "void", keeps, F::none, 0, none, none, typeUnknown},
         {"toint", typeNumber, "intval", keeps, F::receiverFirst, 0, none, none, typeInteger},
@@ -87,26 +87,7 @@ TEST_F(Builtins, SampleRows) {
         {"open", typeFile, "fopen", changes, F::assignResultCaught, 2, typeText, typeText, typeInteger},
         {"readline", typeFile, "fgets,65536", keeps, F::receiverFirstNameTail, 0, none, none, typeText},
         {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
-    };
-    for (const MethodRow& row : methods)
-        expectMethod(row);
-    const FunctionRow functions[] = {
-        {"abs", "abs", S::plain, 1, {typeNumber, none, none, none}, typeNumber},
-        {"sign", "", S::signOfValue, 1, {typeNumber, none, none, none}, typeInteger},
-        {"localtime", "localtime(time(),1", S::callOpenedByName, 0, {none, none, none, none}, typeDict},
-        {"exit", "exit", S::plain, 1, {typeVar + optional, none, none, none}, typeVoid},
-        {"pad", "str_pad", S::plain, 4, {typeText, typeInteger, typeText + optional, typeInteger + optional}, typeText},
-        {"plural", "", S::pluralSuffix, 1, {typeInteger, none, none, none}, typeText},
-        {"swap", "list", S::swapByTemporary, 2, {typeVar, typeVar, none, none}, typeVoid},
-        {"filetime", "filemtime", S::plain, 1, {typeCharPtr, none, none, none}, typeInteger},
-        {"rewinddir", "rewinddir", S::plain, 1, {typeDir, none, none, none}, typeVoid},
-    };
-    for (const FunctionRow& row : functions)
-        expectFunction(row);
-}
-
-TEST_F(Builtins, RowsChangedSoPhpAcceptsTheCalls) {
-    const MethodRow methods[] = {
+        // changed so that PHP accepts the calls
         {"cat", typeText, "(function($b,$a){return $a.$b;})", changes, F::assignReceiverLast, 1, typeText, none, typeVoid},
         {"inarray", typeArray, "in_array", keeps, F::receiverLast, 1, typeVar, none, typeBoolean},
         {"toString", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
@@ -135,6 +116,16 @@ TEST_F(Builtins, RowsChangedSoPhpAcceptsTheCalls) {
     for (const MethodRow& row : methods)
         expectMethod(row);
     const FunctionRow functions[] = {
+        {"abs", "abs", S::plain, 1, {typeNumber, none, none, none}, typeNumber},
+        {"sign", "", S::signOfValue, 1, {typeNumber, none, none, none}, typeInteger},
+        {"localtime", "localtime(time(),1", S::callOpenedByName, 0, {none, none, none, none}, typeDict},
+        {"exit", "exit", S::plain, 1, {typeVar + optional, none, none, none}, typeVoid},
+        {"pad", "str_pad", S::plain, 4, {typeText, typeInteger, typeText + optional, typeInteger + optional}, typeText},
+        {"plural", "", S::pluralSuffix, 1, {typeInteger, none, none, none}, typeText},
+        {"swap", "list", S::swapByTemporary, 2, {typeVar, typeVar, none, none}, typeVoid},
+        {"filetime", "filemtime", S::plain, 1, {typeCharPtr, none, none, none}, typeInteger},
+        {"rewinddir", "rewinddir", S::plain, 1, {typeDir, none, none, none}, typeVoid},
+        // changed so that PHP accepts the calls
         {"boolval", "boolval", S::plain, 1, {typeInteger, none, none, none}, typeBoolean},
         {"isList", "is_array", S::plain, 1, {typeVar, none, none, none}, typeBoolean},
     };
