@@ -13,28 +13,12 @@ using F = CallForm;
 using O = CallOpening;
 using C = CallClosing;
 
-// One row per call form of the predefined methods.
+// The forms in the order of CallForm, from its first after none.
 const MemberCallForm memberCallForms[] = {
-    // form                    opening            first  last   suffix error  closing      assigns
-    {F::receiverFirst,         O::phpName,        true,  false, false, false, C::common,      false},
-    {F::receiverLast,          O::phpName,        false, true,  false, false, C::common,      false},
-    {F::arraySplice,           O::nothing,        false, false, false, false, C::arrayInsert, true},
-    {F::assignResult,          O::assignPhpName,  false, false, false, false, C::common,      true},
-    {F::assignResultCaught,    O::assignPhpName,  false, false, false, true,  C::common,      true},
-    {F::receiverFirstNameTail, O::phpNameToComma, true,  false, true,  false, C::common,      false},
-    {F::receiverAsIs,          O::nothing,        false, false, false, false, C::conversion,  false},
-    {F::filePutLines,          O::nothing,        false, false, false, false, C::arrayStore,  false},
-    {F::spliceFromStart,       O::nothing,        false, false, false, false, C::arrayPack,   true},
-    {F::assignReceiverLast,    O::assignPhpName,  false, true,  false, false, C::common,      true},
-    {F::substrReplace,         O::nothing,        false, false, false, false, C::textInsert,  true},
-    {F::strRepeatZero,         O::receiver,       false, false, false, false, C::textReserve, true},
-    {F::prependPair,           O::nothing,        false, false, false, false, C::dictUnshift, true},
-    {F::searchInText,          O::nothing,        false, false, false, false, C::textSearch,  false},
-    {F::nonEmptyOrFalse,       O::nothing,        false, false, false, false, C::nonEmptyArray, false},
-    {F::strvalOfCall,          O::nothing,        false, false, false, false, C::asText,      false},
-    {F::renumbered,            O::nothing,        false, false, false, false, C::listValues,  false},
-    {F::assignReceiverFirst,   O::assignPhpName,  true,  false, false, false, C::common,      true},
-    {F::loadFile,              O::nothing,        false, false, false, false, C::loadFile,    true},
+#define CALL_FORM(name, opening, first, last, suffix, error, closing, assigns) \
+    {F::name, O::opening, first, last, suffix, error, C::closing, assigns},
+#include "emit/call_forms.def"
+#undef CALL_FORM
 };
 
 bool isNameStart(char c)
@@ -71,10 +55,10 @@ bool isPlainOperand(const std::string& text)
 
 const MemberCallForm* memberCallForm(CallForm kind)
 {
-    for (const MemberCallForm& form : memberCallForms)
-        if (form.form == kind)
-            return &form;
-    return nullptr;
+    int at = static_cast<int>(kind) - 1;
+    if (at < 0 || at >= static_cast<int>(sizeof memberCallForms / sizeof memberCallForms[0]))
+        return nullptr;
+    return &memberCallForms[at];
 }
 
 bool takesReceiverByReference(const std::string& phpName)

@@ -8,6 +8,7 @@
 #include "emit/assign.h"
 #include "emit/slices.h"
 #include "emit/translators.h"
+#include "emit/print.h"
 #include "emit/declarations.h"
 #include "emit/functions.h"
 #include "emit/statements.h"

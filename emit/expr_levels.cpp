@@ -1,8 +1,11 @@
 #include "emit/expr_levels.h"
 
+#include <cmath>
+
 #include "emit/output.h"
 #include "emit/state.h"
 #include "semantic/messages.h"
+#include "semantic/text_util.h"
 
 namespace {
 const size_t initialLevels = 128;
@@ -10,6 +13,7 @@ const size_t initialLevels = 128;
 
 std::vector<std::string> exprText(initialLevels);
 std::vector<int> exprType(initialLevels, 0);
+std::vector<LevelConstant> exprConstant(initialLevels);
 int exprLevel = 0;
 int operandMark = 0;
 int operatorMark = 0;
@@ -23,6 +27,7 @@ void resetExpressionLevels()
 {
     exprText.assign(initialLevels, std::string());
     exprType.assign(initialLevels, 0);
+    exprConstant.assign(initialLevels, LevelConstant());
     exprLevel = 0;
     operandMark = 0;
     operatorMark = 0;
@@ -43,12 +48,184 @@ static void reserveLevel(int level)
             size = needed;
         exprText.resize(size);
         exprType.resize(size, 0);
+        exprConstant.resize(size);
     }
 }
 
 static std::string& current()
 {
     return exprText[exprLevel];
+}
+
+// --- Constants
+
+namespace {
+
+// PHP computes integer arithmetic exactly up to its integer range and goes
+// over to floats beyond; a double holds both exactly below 2^53.
+constexpr double exactLimit = 9007199254740992.0;
+
+bool exact(double value) { return std::fabs(value) < exactLimit; }
+
+// left = left op right as PHP computes it; false for a step that is not
+// exact or divides by zero ("%" works on the integer parts).
+bool applyOperator(double& left, char op, double right)
+{
+    switch (op) {
+    case '+': left += right; break;
+    case '-': left -= right; break;
+    case '*': left *= right; break;
+    case '/':
+        if (right == 0)
+            return false;
+        left /= right;
+        break;
+    default: {
+        double a = std::trunc(left), b = std::trunc(right);
+        if (b == 0)
+            return false;
+        left = std::fmod(a, b);
+        break;
+    }
+    }
+    return exact(left);
+}
+
+// The current level's record, before a piece is written: it reads on only
+// from where it stopped.
+LevelConstant& constantBefore()
+{
+    LevelConstant& constant = exprConstant[exprLevel];
+    size_t size = current().size();
+    if (constant.end == LevelConstant::notStarted)
+        constant.start(size);
+    else if (constant.end != size)
+        constant.broken = true;
+    return constant;
+}
+
+void readOperand(LevelConstant& constant, bool known, double value)
+{
+    if (!known || !constant.operandNext) {
+        constant.broken = true;
+        return;
+    }
+    if (constant.negated)
+        value = -value;
+    constant.negated = false;
+    if (constant.productOperator == 0)
+        constant.product = value;
+    else if (!applyOperator(constant.product, constant.productOperator, value))
+        constant.broken = true;
+    constant.productOperator = 0;
+    constant.operandNext = false;
+}
+
+// The value of everything read: the last product added to the sum.
+bool constantValue(const LevelConstant& constant, size_t end, double& value)
+{
+    if (constant.end != end || constant.broken || constant.operandNext)
+        return false;
+    double result = constant.product;
+    if (constant.sumOperator != 0) {
+        result = constant.sum;
+        if (!applyOperator(result, constant.sumOperator, constant.product))
+            return false;
+    }
+    value = result;
+    return true;
+}
+
+}  // namespace
+
+bool exactIntegerValue(const std::string& text, double& value)
+{
+    // A decimal of at most 15 digits is below 2^53: the common case.
+    const size_t size = text.size();
+    if (size != 0 && size <= 15 && text[0] != '0') {
+        long long total = 0;
+        for (char c : text) {
+            unsigned digit = static_cast<unsigned char>(c) - '0';
+            if (digit > 9)
+                return false;
+            total = total * 10 + digit;
+        }
+        value = static_cast<double>(total);
+        return true;
+    }
+    int base = 10;
+    size_t at = 0;
+    if (size > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        at = 2;
+    } else if (size > 1 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
+        base = 2;
+        at = 2;
+    } else if (size != 0 && text[0] == '0') {
+        base = 8;
+    }
+    if (at == size)
+        return false;
+    double total = 0;
+    for (; at < size; ++at) {
+        int digit = digitValue(text[at]);
+        if (digit < 0 || digit >= base)
+            return false;
+        total = total * base + digit;
+        if (!exact(total))
+            return false;
+    }
+    value = total;
+    return true;
+}
+
+void exprAppendInteger(const std::string& text)
+{
+    LevelConstant& constant = constantBefore();
+    current() += text;
+    double value = 0;
+    bool known = exactIntegerValue(text, value);
+    readOperand(constant, known, value);
+    constant.end = current().size();
+}
+
+void exprAppendSign(char sign)
+{
+    LevelConstant& constant = constantBefore();
+    std::string& text = current();
+    if (!text.empty() && text.back() == sign) {
+        text += ' ';
+        constant.broken = true;
+    }
+    text += sign;
+    constant.end = text.size();
+    if (constant.operandNext) {
+        if (sign == '-')
+            constant.negated = !constant.negated;
+        return;
+    }
+    if (constant.sumOperator == 0)
+        constant.sum = constant.product;
+    else if (!applyOperator(constant.sum, constant.sumOperator, constant.product))
+        constant.broken = true;
+    constant.sumOperator = sign;
+    constant.operandNext = true;
+}
+
+void exprAppendProductOperator(const char* text)
+{
+    LevelConstant& constant = constantBefore();
+    current() += text;
+    constant.end = current().size();
+    if (constant.operandNext)
+        constant.broken = true;
+    constant.productOperator = text[0];
+    constant.operandNext = true;
+}
+
+bool exprConstantValue(double& value)
+{
+    return constantValue(exprConstant[exprLevel], current().size(), value);
 }
 
 void exprAppend(const std::string& text) { current() += text; }
@@ -81,7 +258,11 @@ void exprAppendCloseParen() { current() += ')'; }
 void exprAppendComma() { current() += ','; }
 int exprLength() { return static_cast<int>(current().size()); }
 std::string currentExpression() { return current(); }
-void clearExpression() { current().clear(); }
+void clearExpression()
+{
+    current().clear();
+    exprConstant[exprLevel].restart();
+}
 void emitCurrentExpression() { emitString(current()); }
 void setExprType() { exprType[exprLevel] = currentType; }
 
@@ -132,6 +313,7 @@ void resetExpressions()
 {
     exprLevel = 0;
     exprText[0].clear();
+    exprConstant[0].restart();
     exprStateDepth = 0;
 }
 
@@ -140,6 +322,7 @@ void pushExpression()
     ++exprLevel;
     reserveLevel(exprLevel);
     current().clear();
+    exprConstant[exprLevel].restart();
     pushExpressionState();
 }
 
@@ -157,6 +340,7 @@ void pushExpressionLevel()
     ++exprLevel;
     reserveLevel(exprLevel);
     current().clear();
+    exprConstant[exprLevel].restart();
 }
 
 void popExpressionLevel()
@@ -225,11 +409,16 @@ void appendPoppedLevel(std::string& text, std::string& parent)
 
 void popExpressionParenthesized()
 {
+    double value = 0;
+    bool known = exprConstantValue(value);
     std::string text = std::move(current());
     popExpression();
     text.insert(text.begin(), '(');
     text += ')';
+    LevelConstant& constant = constantBefore();
     appendClosedLevel(text);
+    readOperand(constant, known, value);
+    constant.end = current().size();
 }
 
 void pushExpressionState()
@@ -271,7 +460,7 @@ void saveLeftOperand()
 {
     leftTypeStack.push_back(currentType);
     savedOperandTexts.push_back(std::move(current()));
-    current().clear();
+    clearExpression();
 }
 
 std::string restoreLeftOperandText()

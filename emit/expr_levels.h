@@ -8,8 +8,39 @@
 
 #include "emit/state.h"
 
+// What a level's text holds as a constant, read as the text is written
+// (exprAppendInteger, exprAppendSign, exprAppendProductOperator and the
+// parentheses of popExpressionParenthesized): a sum of products of signed
+// integer operands, as PHP's precedence groups them.
+struct LevelConstant {
+    static constexpr size_t notStarted = static_cast<size_t>(-1);
+    size_t end = notStarted;    // the end of the text read so far
+    bool broken = false;        // other text stands there: no constant
+    bool operandNext = true;    // a sign or an operand comes next
+    bool negated = false;       // the signs read before that operand
+    char sumOperator = 0;       // "+" or "-" before the product being read; 0 before the first
+    char productOperator = 0;   // "*", "/" or "%" before the coming operand; 0 for none
+    double sum = 0;             // set when sumOperator is
+    double product = 0;         // set by the first operand
+
+    // Nothing read yet: the text is read from its start.
+    void restart() { end = notStarted; }
+    // Before the first piece: a text that does not start with it holds no
+    // constant.
+    void start(size_t size)
+    {
+        end = size;
+        broken = size != 0;
+        operandNext = true;
+        negated = false;
+        sumOperator = 0;
+        productOperator = 0;
+    }
+};
+
 extern std::vector<std::string> exprText;   // text of each level (index exprLevel is current)
 extern std::vector<int> exprType;           // type code of each level
+extern std::vector<LevelConstant> exprConstant;  // constant of each level
 extern int exprLevel;
 extern int operandMark;
 extern int operatorMark;
@@ -25,6 +56,26 @@ extern std::vector<std::string> savedOperandTexts;
 
 // A new run: the levels as they are at the start, each empty, of type 0.
 void resetExpressionLevels();
+
+// --- Constants: a level's text that is one integer constant expression
+// (integer operands, signs, "*", "/", "%", "+", "-" and parentheses, each
+// step exact in a double, as PHP computes integers exactly up to 2^53)
+// has its value recorded with it. Any other text written on the level, a
+// step that is not exact, or a division by zero leaves it none.
+
+// The value of an integer's PHP text ("12", "012" octal, "0b101", "0x1F")
+// when a double holds it exactly.
+bool exactIntegerValue(const std::string& text, double& value);
+// An integer operand (a literal, zero, an enumeration item's value), its
+// value recorded when its text has one.
+void exprAppendInteger(const std::string& text);
+// A sign, after a blank where the same sign stands before ("- -1" is no
+// decrement); after an operand it adds or subtracts.
+void exprAppendSign(char sign);
+// "*", "/" or "%".
+void exprAppendProductOperator(const char* text);
+// Whether the current level's text is one constant expression, and its value.
+bool exprConstantValue(double& value);
 
 void exprAppend(const std::string& text);
 void exprAppend(std::string&& text);
@@ -112,10 +163,12 @@ inline void pushExpressions(int count)
     // alias the marks.
     const ExpressionState state = {operandMark, operatorMark, conversionTarget};
     std::string* text = exprText.data() + level + 1;
+    LevelConstant* constant = exprConstant.data() + level + 1;
     ExpressionState* saved = expressionStates.data() + depth;
     for (int i = 0; i < count; ++i) {
         saved[i] = state;
         text[i].clear();
+        constant[i].restart();
     }
     exprLevel = level + count;
     exprStateDepth = depth + count;

@@ -41,7 +41,8 @@ void resetEmitRun()
     generatorCounter = 0;
     argumentIndex = 0;
     callKind = 0;
-    memberMethodRow = 0;
+    calleeIndex = 0;
+    calleeRow = nullptr;
     callFrameFlag = 0;
     blockStateValue = 0;
     loopKind = 0;

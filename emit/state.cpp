@@ -31,8 +31,8 @@ int generatorCounter = 0;
 int expressionTempCounter = 0;
 int argumentIndex = 0;
 int callKind = 0;
-int memberMethodRow = 0;
-int& calleeIndex = memberMethodRow;
+int calleeIndex = 0;
+const BuiltinEntry* calleeRow = nullptr;
 int callFrameFlag = 0;
 int notInFlag = 0;
 int blockStateValue = 0;
@@ -330,7 +330,8 @@ struct ReferenceContext {
     int currentType;
     std::string currentIdentifier;
     std::string codeBuffer;
-    int memberMethodRow;
+    int calleeIndex;
+    const BuiltinEntry* calleeRow;
     int callKind;
     int currentClassIndex;
 };
@@ -340,7 +341,7 @@ std::vector<ReferenceContext> referenceStack;
 void pushReference()
 {
     referenceStack.push_back(ReferenceContext{argumentIndex, currentType, currentIdentifier,
-                                              codeBuffer, memberMethodRow, callKind,
+                                              codeBuffer, calleeIndex, calleeRow, callKind,
                                               currentClassIndex});
 }
 
@@ -355,7 +356,8 @@ void popReference()
     currentType = saved.currentType;
     currentIdentifier = saved.currentIdentifier;
     codeBuffer = saved.codeBuffer;
-    memberMethodRow = saved.memberMethodRow;
+    calleeIndex = saved.calleeIndex;
+    calleeRow = saved.calleeRow;
     callKind = saved.callKind;
     currentClassIndex = saved.currentClassIndex;
     referenceStack.pop_back();

@@ -8,6 +8,7 @@
 
 struct FunctionRecord;
 enum class FunctionForm : int;  // semantic/builtins.h
+struct BuiltinEntry;
 
 // --- Current-declaration state
 // currentKind, and the kind a symbol keeps. The kinds from kindEnumItem to
@@ -56,8 +57,8 @@ constexpr int callPredefinedMethod = 3;
 constexpr int callUnknownFunction = 4;  // a name nothing declares, written as called
 constexpr int callJavaMember = 5;       // a method of a java object
 constexpr int callConstructor = 6;
-extern int memberMethodRow;             // builtinTable row of the predefined method being called
-extern int& calleeIndex;                // the same variable as memberMethodRow
+extern int calleeIndex;                 // the class a constructor call makes
+extern const BuiltinEntry* calleeRow;   // the predefined function being called
 extern int callFrameFlag;
 extern int notInFlag;
 extern int blockStateValue;
@@ -113,7 +114,7 @@ struct CallFrame {
 struct SavedCall {
     FunctionRecord* call = nullptr;
     int frameFlag = 0;
-    int found = -1;
+    const BuiltinEntry* found = nullptr;
 };
 
 extern int callDepth;

@@ -1,6 +1,5 @@
 // Control statements: the PHP forms of "break" and "continue" by loop kind,
-// the heads of range, collection and text loops, and the constant range
-// bounds that decide which way a range counts.
+// and the heads of range, collection and text loops.
 #pragma once
 
 #include <string>
@@ -14,19 +13,12 @@ constexpr int doLoop = 2;
 std::string loopJumpText(bool isContinue, int kind);
 
 // --- Range loops
-// "for(V=start;V<cmp>end;V<update>)" and the opening brace.
+// "for(V=start;V<cmp>end;V<update>)" and the opening brace; a step that is
+// no constant decides the direction when the program runs.
 void emitRangeHeader(const std::string& variable, const std::string& start,
                      const std::string& end, int inclusive, int descending,
-                     const std::string& step);
+                     const std::string& step, bool stepIsConstant);
 
-// The value of a bound text made of integer literals (decimal, octal, hex,
-// binary), signs, "+", "-", "*", "/", "%" and parentheses, with the
-// operators' precedence as PHP computes it. False for any other text, a
-// division by zero or a value too large to compare exactly.
-bool constantValue(const std::string& text, double& value);
-// Whether the constant bounds count down (start above end); false when
-// either bound is not constant.
-bool constantRangeDescends(const std::string& start, const std::string& end);
 // The step counting down by the same amount: "-" before it, parenthesized
 // unless it is a plain number.
 std::string negatedStep(const std::string& step);

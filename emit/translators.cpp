@@ -151,47 +151,6 @@ bool splitInterpolation(std::string& literal)
     return found;
 }
 
-void emitEcho(bool spaced)
-{
-    emitText("echo ");
-    for (int i = 0; i <= exprLevel; ++i) {
-        if (i > 0)
-            emitText(spaced ? ", \" \", " : ",");
-        currentType = exprTypeAt(i);
-        if (isArrayType(currentType) || currentType == typeVar) {
-            emitText("var_export(");
-            emitString(exprText[i]);
-            emitText(",true)");
-        } else if (currentType == typeTuple) {
-            // the results of a function that gives several, as a list
-            // of them prints
-            emitText("implode(\" \",");
-            emitString(exprText[i]);
-            emitText(")");
-        } else {
-            emitString(exprText[i]);
-        }
-    }
-}
-
-std::string inputLineText(int targetType)
-{
-    // A number target takes the line as a number: a text there would make
-    // PHP 8 throw on arithmetic when the line is no number (or at the end
-    // of the input).
-    std::string line = "rtrim(fgets($fp,65536))";
-    switch (targetType) {
-    case typeInteger: case typeNatural:
-        return "intVal(" + line + ")";
-    case typeReal: case typeNumber:
-        return "floatval(" + line + ")";
-    case typeBoolean:
-        return "!in_array(strtolower(" + line + "),array(\"\",\"0\",\"false\",\"no\",\"off\"),true)";
-    default:
-        return line;
-    }
-}
-
 bool needsIntval(int targetType, int sourceType)
 {
     return targetType == typeInteger && sourceType != typeInteger && sourceType != typeNil;

@@ -1,5 +1,5 @@
 // Translators of constructs whose PHP form is more than a token-for-token
-// copy: include targets, interpolation, echo, intVal, file store, element
+// copy: include targets, interpolation, intVal, file store, element
 // removal, membership and the set operators.
 #pragma once
 
@@ -26,11 +26,6 @@ std::string includeTarget(const std::string& literal, const std::string& includi
 std::string toDoubleQuoted(const std::string& literal);
 std::string toSingleQuoted(const std::string& text);
 bool splitInterpolation(std::string& literal);
-void emitEcho(bool spaced);
-// input into a target of the type:  input n
-// writes: rtrim(fgets($fp,65536)), in intVal() or floatval() for a number,
-// and for a boolean false when the line is "", "0", "false", "no" or "off"
-std::string inputLineText(int targetType);
 bool needsIntval(int targetType, int sourceType);
 std::string wrapIntval(const std::string& text);
 // A nil argument: null, but for a typed parameter of a predefined function,

@@ -197,15 +197,15 @@ void findCallee(CallScope& call, const TokenPeek* ahead)
     currentType = typeVar;
     currentIdentifier = "?";
     symbolTable.functionVariable = 0;
-    if (methodTable.findGlobalFunction(memberName)) {
+    if (const BuiltinEntry* function = methodTable.findGlobalFunction(memberName)) {
         callKind = callPredefinedFunction;
         currentCall = new FunctionRecord(memberName);
-        const BuiltinEntry& row = globalFunctionRow(methodTable.found);
+        const BuiltinEntry& row = *function;
         currentCall->predefinedRow = &row;
         memberName = textOrFalse(row) ? std::string("strval(") + row.phpName : row.phpName;
         callForm = row.special;
         methodTable.pushFunctionParameters();
-        calleeIndex = methodTable.found;
+        calleeRow = function;
     } else if (symbolTable.isClassName(memberName)) {
         calleeIndex = symbolTable.found;
         // an inherited constructor keeps its name: the record is its class's
@@ -333,10 +333,8 @@ void finishFunctionCall(CallScope& call)
         break;
     default: {
         std::string edge;
-        if (callKind == callPredefinedFunction) {
-            const BuiltinEntry& row = globalFunctionRow(calleeIndex);
-            edge = predefinedFunctionEdgeText(row, row.phpName, callArgumentTexts());
-        }
+        if (callKind == callPredefinedFunction && calleeRow)
+            edge = predefinedFunctionEdgeText(*calleeRow, calleeRow->phpName, callArgumentTexts());
         if (!edge.empty()) {
             clearExpression();
             exprAppend((silentCall ? "@" : "") + edge);
@@ -344,7 +342,7 @@ void finishFunctionCall(CallScope& call)
             break;
         }
         popExpressionAppend();
-        exprAppendText(callKind == callPredefinedFunction && textOrFalse(globalFunctionRow(calleeIndex))
+        exprAppendText(callKind == callPredefinedFunction && calleeRow && textOrFalse(*calleeRow)
                            ? "))"
                            : ")");
         break;
@@ -361,8 +359,8 @@ void finishFunctionCall(CallScope& call)
         }
         break;
     case callPredefinedFunction:
-        methodTable.checkFunctionArguments(calleeIndex);
-        currentType = globalFunctionRow(calleeIndex).result;
+        methodTable.checkFunctionArguments(calleeRow);
+        currentType = calleeRow ? calleeRow->result : typeVar;
         break;
     case callUnknownFunction:
         currentType = typeVar;
@@ -543,8 +541,8 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
     call.receiverIsVariable = !literalReceiver && isVariableText(codeBuffer);
     call.receiverType = type;
     call.form = nullptr;
-    call.row = -1;
-    call.arrayRow = -1;
+    call.row = nullptr;
+    call.arrayRow = nullptr;
     call.storesInReceiver = true;
     call.uncheckedObject = false;
     Receiver receiver = receiverOf(type);
@@ -552,7 +550,7 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
     uncheckedObjectResult = false;
     if (uncheckedObject)
         receiver = Receiver::object;
-    calleeIndex = -1;
+    const BuiltinEntry* method = nullptr;
     switch (receiver) {
     case Receiver::rejected:
         reportErrorName(Msg::methodNotFound, currentIdentifier);
@@ -594,7 +592,7 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
         break;
     }
     case Receiver::predefined:
-        calleeIndex = methodTable.findForType(memberName, type == typeList ? typeArray : type);
+        method = methodTable.findForType(memberName, type == typeList ? typeArray : type);
         currentCall = new FunctionRecord();
         break;
     }
@@ -610,13 +608,13 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
     } else if (receiver != Receiver::predefined) {
         callKind = receiver == Receiver::java ? callJavaMember : callMember;
         text = call.receiver + "->" + memberName;
-    } else if (calleeIndex < 0 || calleeIndex >= methodCount) {
+    } else if (!method) {
         reportErrorName(Msg::methodNotFound, memberName);
         text = call.receiver;
     } else {
         callKind = callPredefinedMethod;
-        call.row = calleeIndex;
-        const BuiltinEntry& row = builtinTable[calleeIndex];
+        call.row = method;
+        const BuiltinEntry& row = *method;
         currentCall->predefinedRow = &row;
         // The row's argument types: an integer argument that may be
         // fractional is cut as a function's is, and a nil takes the type's
@@ -671,7 +669,7 @@ void finishMemberCall(CallScope& call)
     const MemberCallForm* form = call.form;
     bool checks = true;
     if (callKind == callPredefinedMethod && form) {
-        const BuiltinEntry& row = builtinTable[call.row];
+        const BuiltinEntry& row = *call.row;
         PredefinedCall predefined;
         predefined.row = &row;
         predefined.form = form;
@@ -684,15 +682,15 @@ void finishMemberCall(CallScope& call)
         predefined.storesInReceiver = call.storesInReceiver;
         std::string text = predefinedMethodText(predefined);
         const MemberCallForm* arrayForm =
-            call.arrayRow >= 0 ? memberCallForm(builtinTable[call.arrayRow].kind) : nullptr;
+            call.arrayRow ? memberCallForm(call.arrayRow->kind) : nullptr;
         if (arrayForm && arrayForm->closing != CallClosing::conversion &&
             form->closing != CallClosing::conversion) {
             PredefinedCall asArray = predefined;
-            asArray.row = &builtinTable[call.arrayRow];
+            asArray.row = call.arrayRow;
             asArray.form = arrayForm;
             text = byValueKindText(asArray, predefined);
         } else {
-            call.arrayRow = -1;
+            call.arrayRow = nullptr;
         }
         clearExpression();
         switch (form->closing) {
@@ -728,18 +726,18 @@ void finishMemberCall(CallScope& call)
             }
             break;
         case callPredefinedMethod:
-            if (call.row < 0 || call.row >= methodCount) {
+            if (!call.row) {
                 internalError(5005);
             } else {
                 // a var's method of both rows takes what either row takes
-                if (call.arrayRow < 0 || !methodTable.checkMethodArguments(call.arrayRow, false))
+                if (!call.arrayRow || !methodTable.checkMethodArguments(call.arrayRow, false))
                     methodTable.checkMethodArguments(call.row);
-                currentType = builtinTable[call.row].result;
+                currentType = call.row->result;
                 // either row's result, when they differ
-                if (call.arrayRow >= 0 && builtinTable[call.arrayRow].result != currentType)
+                if (call.arrayRow && call.arrayRow->result != currentType)
                     currentType = typeVar;
                 referenceAccessKind = accessElementOrCall;
-                if (textOrFalse(builtinTable[call.row])) {
+                if (textOrFalse(*call.row)) {
                     exprInsertAt(0, "strval(");
                     exprAppendText(")");
                 }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+struct BuiltinEntry;
 struct FunctionRecord;
 struct MemberCallForm;
 struct MethodHead;
@@ -26,8 +27,8 @@ struct CallScope {
     bool storesInReceiver = true;  // false once refused: the value alone is written
     bool uncheckedObject = false;  // the receiver is an object of a class not known here
     const MemberCallForm* form = nullptr;
-    int row = -1;
-    int arrayRow = -1;  // a var's method of both rows: the array row
+    const BuiltinEntry* row = nullptr;
+    const BuiltinEntry* arrayRow = nullptr;  // a var's method of both rows: the array row
     // A bare call of a method of the class defined further down: its head,
     // and the line of the call.
     const MethodHead* laterMethod = nullptr;

@@ -12,13 +12,7 @@ int bitwiseOperand = 0;
 
 // plusOperator: PLUS, minusOperator: MINUS
 // writes: + or -, after a blank where the same sign stands before ("- -1")
-void appendSign(char sign)
-{
-    const std::string& text = exprText[exprLevel];
-    if (!text.empty() && text.back() == sign)
-        exprAppendChar(' ');
-    exprAppendChar(sign);
-}
+void appendSign(char sign) { exprAppendSign(sign); }
 
 // signedOperand, unaryExpression: the operand's type takes the sign or "~"
 // PHP takes a sign as a product with -1 or 1, and "~" on numbers and texts
@@ -777,7 +771,7 @@ TestSubject takeMembershipSubject()
 // writes: *   /   %
 void appendProductOperator(const char* text, Msg word)
 {
-    exprAppendText(text);
+    exprAppendProductOperator(text);
     operatorWord = word;
 }
 

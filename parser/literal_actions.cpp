@@ -456,9 +456,9 @@ void appendIntegerLiteral(const std::string& token)
         reportBadSyntax(Msg::requiredInteger);
     currentType = !token.empty() && token.back() == 'n' ? typeNatural : typeInteger;
     if (hasIntegerSuffix(token))
-        exprAppend(phpIntegerLiteral(token));
+        exprAppendInteger(phpIntegerLiteral(token));
     else
-        exprAppend(token);
+        exprAppendInteger(token);
     assignedFlag = 1;
 }
 
@@ -533,7 +533,11 @@ std::string phpLiteralText(const std::string& text, int type)
 // writes: the keyword's PHP value (true, false, null, 0, array(); nil nothing)
 void appendKeywordValue(const char* text, int type)
 {
-    exprAppendText(text);
+    // zero, the one number among them, is the integer 0
+    if (type == typeNumber)
+        exprAppendInteger(text);
+    else
+        exprAppendText(text);
     currentType = type;
 }
 

@@ -11,21 +11,11 @@ std::string inputPrompt;
 // --- Print, echo, input
 
 // printStatement: "print" expression (comma expression)*
-// writes: print_r(a);echo "\n" for a lone array, else echo a, " ", b, "\n"
-void writePrintList()
-{
-    if (exprLevel == 0 && isArrayType(exprTypeAt(0))) {
-        emitText("print_r(");
-        emitString(exprText[0]);
-        emitText(");echo \"\\n\"");
-    } else {
-        emitEcho(true);
-        emitText(", \"\\n\"");
-    }
-}
+// writes: the print of the values (emitPrint)
+void writePrintList() { emitPrint(); }
 
 // inputStatement: "input" (STRING_LITERAL comma)? lvalue
-// writes: echo "prompt"; $fp=STDIN; target= the line as inputLineText reads it;
+// writes: the input into the target (emitInput);
 // checks: input can fill the target (code 2)
 void translateInput()
 {
@@ -41,16 +31,7 @@ void translateInput()
     std::string target = currentExpression();
     if (target.empty())
         target = codeBuffer;
-    if (!inputPrompt.empty()) {
-        emitIndented("echo ");
-        emitString(phpStringLiteral(inputPrompt));
-        endStatement();
-    }
-    // Every input reads the one standard input stream: a stream opened and
-    // closed per input would read ahead and drop the lines after the first.
-    emitIndented("$fp=STDIN;");
-    emitNewline();
-    emitIndented(target + "=" + inputLineText(targetType));
+    emitInput(target, targetType, inputPrompt.empty() ? "" : phpStringLiteral(inputPrompt));
 }
 
 // --- The steps of the print rules
@@ -64,9 +45,9 @@ void takePrintValue()
 }
 
 // printStatement: "print" alone
-// writes: echo "\n"
+// writes: the print of an empty line (emitEmptyPrint)
 void writeEmptyPrint()
 {
-    emitText("echo \"\\n\"");
+    emitEmptyPrint();
     resetRvalues();
 }

@@ -433,7 +433,11 @@ void appendMemberName(const std::string& name)
     setCodeBuffer(currentIdentifier);
     lookupIdentifierInExpression();
     prefixNameText();
-    exprAppend(codeBuffer);
+    // an enumeration item stands as its value
+    if (currentKind == kindEnumItem)
+        exprAppendInteger(codeBuffer);
+    else
+        exprAppend(codeBuffer);
 }
 
 // identifierReference: ID ( LEFTSQUARE bound RIGHTSQUARE | slice )*

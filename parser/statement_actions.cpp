@@ -689,6 +689,14 @@ void takeForVariable(bool declared, bool second)
     }
 }
 
+namespace {
+// The values of the range's start and step when they are constants, as
+// their expression levels recorded them.
+bool startIsConstant = false;
+double startValue = 0;
+bool stepIsConstant = false;
+}  // namespace
+
 // forRangeSpec: forRangeBounds ("step" ...)?
 // writes nothing; counts up with no step to start with;
 // checks: the loop variable takes an integer ("sequence required, found ...")
@@ -699,6 +707,7 @@ void beginRangeSpec()
     rangeDescending = 0;
     stepNegative = 0;
     rangeStep.clear();
+    startIsConstant = stepIsConstant = false;
     resetExpressions();
 }
 
@@ -707,6 +716,7 @@ void beginRangeSpec()
 void takeRangeStart()
 {
     rangeStart = currentExpression();
+    startIsConstant = exprConstantValue(startValue);
     resetExpressions();
 }
 
@@ -715,19 +725,20 @@ void takeRangeStart()
 void takeRangeEnd()
 {
     rangeEnd = currentExpression();
-    if (constantRangeDescends(rangeStart, rangeEnd))
+    double endValue = 0;
+    if (startIsConstant && exprConstantValue(endValue) && endValue < startValue)
         rangeDescending = 1;
 }
 
 namespace {
 
-// forRangeSpec: "step" ..., a constant step
+// forRangeSpec: "step" ..., a step whose value `known` says
 // A positive constant step on bounds that count down counts down too; a
 // negative constant one makes the loop count down.
-void directStep()
+void directStep(bool known, double value)
 {
-    double value = 0;
-    if (!constantValue(rangeStep, value))
+    stepIsConstant = known;
+    if (!known)
         return;
     if (value < 0 && !stepNegative) {
         stepNegative = 1;
@@ -747,14 +758,17 @@ void takeLiteralStep(bool negative, const std::string& digits)
     // PHP has no literal suffixes
     while (!number.empty() && (number.back() == 'L' || number.back() == 'l' || number.back() == 'n'))
         number.pop_back();
+    double value = 0;
+    bool known = exactIntegerValue(number, value);
     if (negative) {
         rangeStep = "-" + number;
         stepNegative = 1;
         rangeDescending += stepNegative;
+        value = -value;
     } else {
         rangeStep = number;
     }
-    directStep();
+    directStep(known, value);
 }
 
 // forRangeSpec: "step" boundExpression
@@ -762,7 +776,9 @@ void takeLiteralStep(bool negative, const std::string& digits)
 void takeExpressionStep()
 {
     rangeStep = currentExpression();
-    directStep();
+    double value = 0;
+    bool known = exprConstantValue(value);
+    directStep(known, value);
 }
 
 // forRange: forRangeSpec
@@ -770,7 +786,8 @@ void takeExpressionStep()
 // $i+=step as the range and its step say
 void writeRangeHeader()
 {
-    emitRangeHeader(forVariable, rangeStart, rangeEnd, rangeInclusive, rangeDescending, rangeStep);
+    emitRangeHeader(forVariable, rangeStart, rangeEnd, rangeInclusive, rangeDescending, rangeStep,
+                    stepIsConstant);
     openPhpBlock("}");
 }
 

@@ -1,8 +1,7 @@
 #include "semantic/builtins.h"
 
+#include <cstdint>
 #include <string_view>
-
-#include <algorithm>
 
 #include "emit/state.h"
 #include "semantic/messages.h"
@@ -24,16 +23,8 @@ constexpr BuiltinEntry method(const char* name, const char* phpName, int receive
 constexpr BuiltinEntry function(const char* name, const char* phpName, FunctionForm special,
                                 int count, int argument1, int argument2, int argument3,
                                 int argument4, int result) {
-    return BuiltinEntry{name, phpName, typeUnknown, keepsReceiver, F::none, special, count,
+    return BuiltinEntry{name, phpName, noReceiver, keepsReceiver, F::none, special, count,
                         {argument1, argument2, argument3, argument4}, result};
-}
-
-// The first separator has receiver separatorNumber and no PHP name, 0 in
-// its other numbers; the final one has separatorNumber in every number.
-constexpr BuiltinEntry separator(int number) {
-    return BuiltinEntry{"---", "", separatorNumber, number, static_cast<CallForm>(number),
-                        static_cast<FunctionForm>(number), number,
-                        {number, number, number, number}, number};
 }
 
 // Short names for the table's columns.
@@ -58,240 +49,231 @@ constexpr const char* dictInsertClosure =
 
 }  // namespace
 
-// Method rows grouped by receiver type (void, number, integer, real,
-// natural, text, array, dict, var, file, dir), a separator, the global
-// functions, a final separator.
-const BuiltinEntry builtinTable[builtinRowCount] = {
-    method("setDyn", "void", typeVoid, keeps, F::none, 0, none, none, typeUnknown),  // 0
-    method("toint", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 1
-    method("tointeger", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 2
-    method("toreal", "doubleval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeReal),  // 3
-    method("totext", "strval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeText),  // 4
-    method("tonatural", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 5
-    method("totext", "strval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeText),  // 6
-    method("toreal", "doubleval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeReal),  // 7
-    method("tonatural", "intval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 8
-    method("totext", "strval", typeReal, keeps, F::receiverFirst, 0, none, none, typeText),  // 9
-    method("toint", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 10
-    method("tointeger", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 11
-    method("tonatural", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 12
-    method("tointeger", "intval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 13
-    method("totext", "strval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeText),  // 14
-    method("toreal", "doubleval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeReal),  // 15
-    method("toint", "intval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 16
+// The methods by receiver type, then the global functions; a row is found
+// by its receiver and name, wherever it stands.
+const BuiltinEntry builtinTable[] = {
+    method("setDyn", "void", typeVoid, keeps, F::none, 0, none, none, typeUnknown),
+    method("toint", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("tointeger", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("toreal", "doubleval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeReal),
+    method("totext", "strval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("tonatural", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeNatural),
+    method("totext", "strval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("toreal", "doubleval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeReal),
+    method("tonatural", "intval", typeInteger, keeps, F::receiverFirst, 0, none, none, typeNatural),
+    method("totext", "strval", typeReal, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("toint", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("tointeger", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("tonatural", "intval", typeReal, keeps, F::receiverFirst, 0, none, none, typeNatural),
+    method("tointeger", "intval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("totext", "strval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("toreal", "doubleval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeReal),
+    method("toint", "intval", typeNatural, keeps, F::receiverFirst, 0, none, none, typeInteger),
     // PHP has no strcat: append the argument to the receiver.
-    method("cat", "(function($b,$a){return $a.$b;})", typeText, changes, F::assignReceiverLast, 1, typeText, none, typeVoid),  // 17
-    method("capitalize", "ucfirst", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 18
-    method("compare", "strcasecmp", typeText, keeps, F::receiverFirst, 1, typeText, none, typeInteger),  // 19
-    guarding(method("dup", "str_repeat", typeText, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::count),  // 20
+    method("cat", "(function($b,$a){return $a.$b;})", typeText, changes, F::assignReceiverLast, 1, typeText, none, typeVoid),
+    method("capitalize", "ucfirst", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("compare", "strcasecmp", typeText, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
+    guarding(method("dup", "str_repeat", typeText, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::count),
     // with an offset outside the text: not found, as PHP 7 gave it
-    method("find", "strpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),  // 21
-    method("findLast", "strrpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),  // 22
-    method("findLex", "stripos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),  // 23
-    method("identical", "strcmp", typeText, keeps, F::receiverFirst, 1, typeText, none, typeInteger),  // 24
-    method("insert", "", typeText, keeps, F::substrReplace, 2, typeInteger, typeText, typeVoid),  // 25
-    method("isnumber", "is_numeric", typeText, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 26
-    method("length", "strlen", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 27
-    method("lower", "strtolower", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 28
-    method("ltrim", "ltrim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 29
-    method("replace", "str_replace", typeText, keeps, F::assignReceiverLast, 2, typeText, typeText, typeText),  // 30
+    method("find", "strpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),
+    method("findLast", "strrpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),
+    method("findLex", "stripos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),
+    method("identical", "strcmp", typeText, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
+    method("insert", "", typeText, keeps, F::substrReplace, 2, typeInteger, typeText, typeVoid),
+    method("isnumber", "is_numeric", typeText, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("length", "strlen", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("lower", "strtolower", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("ltrim", "ltrim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("replace", "str_replace", typeText, keeps, F::assignReceiverLast, 2, typeText, typeText, typeText),
     // a text's characters the other way round
-    method("reverse", "strrev", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 31
-    guarding(method("reserve", "str_repeat", typeText, keeps, F::strRepeatZero, 1, typeInteger, none, typeVoid), 0, ArgumentEdge::count),  // 32
-    method("rtrim", "rtrim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 33
-    guarding(method("split", "explode", typeText, keeps, F::receiverLast, 1, typeText, none, typeArray), 0, ArgumentEdge::separator),  // 34
-    method("trim", "trim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 35
-    method("tofunction", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeFunction),  // 36
-    method("toint", "intval", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 37
-    method("tointeger", "intval", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 38
-    method("tonumber", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeNumber),  // 39
-    method("toreal", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeReal),  // 40
-    method("tonatural", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 41
-    method("tostr", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeCharPtr),  // 42
-    method("totext", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeText),  // 43
-    guarding(method("tofile", "file_put_contents", typeText, keeps, F::receiverLast, 1, typeText, none, typeVoid), 0, ArgumentEdge::path),  // 44
-    method("upper", "strtoupper", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 45
-    method("wrap", "wordwrap", typeText, keeps, F::receiverFirst, 0, none, none, typeText),  // 46
-    guarding(method("fill", "str_repeat", typeText, changes, F::assignResult, 2, typeText, typeInteger, typeText), 1, ArgumentEdge::count),  // 47
-    method("slice", "substr", typeText, keeps, F::receiverFirst, 2, typeInteger, typeInteger+optional, typeText),  // 48
-    method("begin", "reset", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 49
-    method("dec", "prev", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 50
-    method("display", "print_r", typeArray, keeps, F::receiverFirst, 0, none, none, typeVoid),  // 51
-    method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 52
-    method("empty", "empty", typeArray, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 53
-    method("find", "array_search", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeInteger),  // 54
+    method("reverse", "strrev", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    guarding(method("reserve", "str_repeat", typeText, keeps, F::strRepeatZero, 1, typeInteger, none, typeVoid), 0, ArgumentEdge::count),
+    method("rtrim", "rtrim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    guarding(method("split", "explode", typeText, keeps, F::receiverLast, 1, typeText, none, typeArray), 0, ArgumentEdge::separator),
+    method("trim", "trim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("tofunction", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeFunction),
+    method("toint", "intval", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("tointeger", "intval", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("tonumber", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeNumber),
+    method("toreal", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeReal),
+    method("tonatural", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeNatural),
+    method("tostr", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeCharPtr),
+    method("totext", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeText),
+    guarding(method("tofile", "file_put_contents", typeText, keeps, F::receiverLast, 1, typeText, none, typeVoid), 0, ArgumentEdge::path),
+    method("upper", "strtoupper", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("wrap", "wordwrap", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
+    guarding(method("fill", "str_repeat", typeText, changes, F::assignResult, 2, typeText, typeInteger, typeText), 1, ArgumentEdge::count),
+    method("slice", "substr", typeText, keeps, F::receiverFirst, 2, typeInteger, typeInteger+optional, typeText),
+    method("begin", "reset", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("dec", "prev", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("display", "print_r", typeArray, keeps, F::receiverFirst, 0, none, none, typeVoid),
+    method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("empty", "empty", typeArray, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("find", "array_search", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeInteger),
     // in_array needs the value looked for.
-    method("inarray", "in_array", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeBoolean),  // 55
-    method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 56
-    method("index", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 57
-    method("insert", "", typeArray, keeps, F::arraySplice, 2, typeInteger, typeVar, typeVoid),  // 58
-    method("join", "implode", typeArray, keeps, F::receiverLast, 1, typeText, none, typeText),  // 59
-    method("key", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeText),  // 60
-    method("length", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 61
+    method("inarray", "in_array", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeBoolean),
+    method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("index", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("insert", "", typeArray, keeps, F::arraySplice, 2, typeInteger, typeVar, typeVoid),
+    method("join", "implode", typeArray, keeps, F::receiverLast, 1, typeText, none, typeText),
+    method("key", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("length", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     // true when the file was read; an empty array when it was not
-    guarding(method("load", "file", typeArray, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),  // 62
-    guarding(method("store", "", typeArray, changes, F::filePutLines, 2, typeText, typeBoolean+optional, typeVoid), 0, ArgumentEdge::path),  // 63
+    guarding(method("load", "file", typeArray, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),
+    guarding(method("store", "", typeArray, changes, F::filePutLines, 2, typeText, typeBoolean+optional, typeVoid), 0, ArgumentEdge::path),
     // the receiver takes the mapped values
-    method("map", "array_map", typeArray, changes, F::assignReceiverLast, 1, typeFunction, none, typeArray),  // 64
+    method("map", "array_map", typeArray, changes, F::assignReceiverLast, 1, typeFunction, none, typeArray),
     // nil for an empty array
-    method("max", "max", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),  // 65
+    method("max", "max", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),
     // the receiver takes the merged values; a list stays one
-    method("merge", "array_merge", typeArray, changes, F::assignReceiverFirst, -1, typeVar, none, typeArray),  // 66
-    method("min", "min", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),  // 67
-    method("pack", "", typeArray, keeps, F::spliceFromStart, 0, none, none, typeVoid),  // 68
-    method("pop", "array_pop", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 69
-    method("push", "array_push", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),  // 70
-    method("rand", "array_rand", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),  // 71
-    method("reverse", "array_reverse", typeArray, keeps, F::receiverFirst, 0, none, none, typeList),  // 72
-    method("shift", "array_shift", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 73
-    method("size", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 74
-    method("slice", "array_slice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),  // 75
-    method("sort", "sort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 76
-    method("rsort", "rsort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 77
-    method("splice", "array_splice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),  // 78
-    method("sum", "array_sum", typeArray, keeps, F::receiverFirst, 0, none, none, typeNumber),  // 79
+    method("merge", "array_merge", typeArray, changes, F::assignReceiverFirst, -1, typeVar, none, typeArray),
+    method("min", "min", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),
+    method("pack", "", typeArray, keeps, F::spliceFromStart, 0, none, none, typeVoid),
+    method("pop", "array_pop", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("push", "array_push", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),
+    method("rand", "array_rand", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),
+    method("reverse", "array_reverse", typeArray, keeps, F::receiverFirst, 0, none, none, typeList),
+    method("shift", "array_shift", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("size", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("slice", "array_slice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),
+    method("sort", "sort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("rsort", "rsort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("splice", "array_splice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
+    method("sum", "array_sum", typeArray, keeps, F::receiverFirst, 0, none, none, typeNumber),
     // implode takes the separator first.
-    method("toString", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),  // 80
+    method("toString", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),
     // implode takes the separator first.
-    method("toText", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),  // 81
+    method("toText", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),
     // a list numbered from 0 again
-    method("unique", "array_unique", typeArray, keeps, F::renumbered, 0, none, none, typeList),  // 82
-    method("unshift", "array_unshift", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),  // 83
-    method("value", "current", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),  // 84
-    method("values", "array_values", typeArray, keeps, F::receiverFirst, 0, none, none, typeArray),  // 85
-    method("keys", "array_keys", typeDict, keeps, F::receiverFirst, 0, none, none, typeList),  // 86
+    method("unique", "array_unique", typeArray, keeps, F::renumbered, 0, none, none, typeList),
+    method("unshift", "array_unshift", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),
+    method("value", "current", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("values", "array_values", typeArray, keeps, F::receiverFirst, 0, none, none, typeArray),
+    method("keys", "array_keys", typeDict, keeps, F::receiverFirst, 0, none, none, typeList),
     // array_search takes the value first, the dict second; the key is a text.
-    method("find", "array_search", typeDict, keeps, F::strvalOfCall, 1, typeText, none, typeText),  // 87
+    method("find", "array_search", typeDict, keeps, F::strvalOfCall, 1, typeText, none, typeText),
     // array_key_exists takes the key first, the dict second.
-    method("hasKey", "array_key_exists", typeDict, keeps, F::receiverLast, 1, typeText, none, typeBoolean),  // 88
+    method("hasKey", "array_key_exists", typeDict, keeps, F::receiverLast, 1, typeText, none, typeBoolean),
     // Loads "key=value" lines of a file into the dict.
-    guarding(method("load", "parse_ini_file", typeDict, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),  // 89
-    method("sort", "asort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 90
-    method("ksort", "ksort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 91
-    method("unshift", "", typeDict, keeps, F::prependPair, 2, typeText, typeVar, typeVoid),  // 92
-    method("values", "array_values", typeDict, keeps, F::receiverFirst, 0, none, none, typeArray),  // 93
+    guarding(method("load", "parse_ini_file", typeDict, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),
+    method("sort", "asort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("ksort", "ksort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("unshift", "", typeDict, keeps, F::prependPair, 2, typeText, typeVar, typeVoid),
+    method("values", "array_values", typeDict, keeps, F::receiverFirst, 0, none, none, typeArray),
     // The dict as XML text: nested dicts become elements (a list of them one
     // element each), "data" the text.
-    method("toXML", toXmlClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeText),  // 94
+    method("toXML", toXmlClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeText),
     // A dict keeps its keys, also those that look like numbers ("101"):
     // array_merge, rsort, array_shift and array_splice would number them again.
-    method("merge", "array_replace", typeDict, changes, F::assignReceiverFirst, -1, typeVar, none, typeDict),  // 95
-    method("rsort", "arsort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),  // 96
-    method("reverse", "array_reverse,true", typeDict, keeps, F::receiverFirstNameTail, 0, none, none, typeDict),  // 97
-    method("slice", "array_slice,true", typeDict, keeps, F::receiverFirstNameTail, 2, typeInteger, typeInteger, typeDict),  // 98
-    method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar),  // 99
-    method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),  // 100
-    method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid),  // 101
-    method("isArray", "is_array", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 102
-    method("isText", "is_string", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 103
-    method("isNumber", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 104
-    method("isReal", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 105
-    method("isBoolean", "is_bool", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 106
-    method("isNatural", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 107
-    method("isInt", "is_int", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 108
-    method("isInteger", "is_int", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 109
-    method("isFile", "is_object", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 110
-    method("arraytype", "arrayType", typeVar, keeps, F::receiverAsIs, 0, none, none, typeInteger),  // 111
-    method("toboolean", "toBoolean", typeVar, keeps, F::receiverAsIs, 0, none, none, typeBoolean),  // 112
+    method("merge", "array_replace", typeDict, changes, F::assignReceiverFirst, -1, typeVar, none, typeDict),
+    method("rsort", "arsort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("reverse", "array_reverse,true", typeDict, keeps, F::receiverFirstNameTail, 0, none, none, typeDict),
+    method("slice", "array_slice,true", typeDict, keeps, F::receiverFirstNameTail, 2, typeInteger, typeInteger, typeDict),
+    method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
+    method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid),
+    method("isArray", "is_array", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isText", "is_string", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isNumber", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isReal", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isBoolean", "is_bool", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isNatural", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isInt", "is_int", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isInteger", "is_int", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("isFile", "is_object", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("arraytype", "arrayType", typeVar, keeps, F::receiverAsIs, 0, none, none, typeInteger),
+    method("toboolean", "toBoolean", typeVar, keeps, F::receiverAsIs, 0, none, none, typeBoolean),
     // PHP has no toInt.
-    method("toint", "intval", typeVar, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 113
+    method("toint", "intval", typeVar, keeps, F::receiverFirst, 0, none, none, typeInteger),
     // PHP has no toInteger.
-    method("tointeger", "intval", typeVar, keeps, F::receiverFirst, 0, none, none, typeInteger),  // 114
-    method("toreal", "toReal", typeVar, keeps, F::receiverAsIs, 0, none, none, typeReal),  // 115
-    method("tonatural", "toNatural", typeVar, keeps, F::receiverAsIs, 0, none, none, typeNatural),  // 116
-    method("totext", "toText", typeVar, keeps, F::receiverAsIs, 0, none, none, typeText),  // 117
-    method("tonumber", "toNumber", typeVar, keeps, F::receiverAsIs, 0, none, none, typeNumber),  // 118
-    method("toarray", "toArray", typeVar, keeps, F::receiverAsIs, 0, none, none, typeArray),  // 119
-    method("todict", "toDict", typeVar, keeps, F::receiverAsIs, 0, none, none, typeDict),  // 120
-    method("tofile", "toFile", typeVar, keeps, F::receiverAsIs, 0, none, none, typeFile),  // 121
-    method("toobject", "toObject", typeVar, keeps, F::receiverAsIs, 0, none, none, typeObject),  // 122
-    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeObject),  // 123
-    guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),  // 124
-    method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),  // 125
-    guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),  // 126
-    method("write", "fwrite", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeInteger),  // 127
-    method("readline", "fgets,65536", typeFile, keeps, F::receiverFirstNameTail, 0, none, none, typeText),  // 128
-    method("writeline", "fputs", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeVoid),  // 129
-    method("eof", "feof", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 130
-    method("seek", "fseek", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeInteger),  // 131
+    method("tointeger", "intval", typeVar, keeps, F::receiverFirst, 0, none, none, typeInteger),
+    method("toreal", "toReal", typeVar, keeps, F::receiverAsIs, 0, none, none, typeReal),
+    method("tonatural", "toNatural", typeVar, keeps, F::receiverAsIs, 0, none, none, typeNatural),
+    method("totext", "toText", typeVar, keeps, F::receiverAsIs, 0, none, none, typeText),
+    method("tonumber", "toNumber", typeVar, keeps, F::receiverAsIs, 0, none, none, typeNumber),
+    method("toarray", "toArray", typeVar, keeps, F::receiverAsIs, 0, none, none, typeArray),
+    method("todict", "toDict", typeVar, keeps, F::receiverAsIs, 0, none, none, typeDict),
+    method("tofile", "toFile", typeVar, keeps, F::receiverAsIs, 0, none, none, typeFile),
+    method("toobject", "toObject", typeVar, keeps, F::receiverAsIs, 0, none, none, typeObject),
+    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeObject),
+    guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),
+    method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
+    guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),
+    method("write", "fwrite", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
+    method("readline", "fgets,65536", typeFile, keeps, F::receiverFirstNameTail, 0, none, none, typeText),
+    method("writeline", "fputs", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeVoid),
+    method("eof", "feof", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("seek", "fseek", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeInteger),
     // A file is an open handle: filesize wants a name.
-    method("size", "(function($f){return fstat($f)[\"size\"];})", typeFile, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 132
+    method("size", "(function($f){return fstat($f)[\"size\"];})", typeFile, keeps, F::receiverFirst, 0, none, none, typeNatural),
     // PHP has no filetime; a file is an open handle.
-    method("time", "(function($f){return fstat($f)[\"mtime\"];})", typeFile, keeps, F::receiverFirst, 0, none, none, typeNatural),  // 133
+    method("time", "(function($f){return fstat($f)[\"mtime\"];})", typeFile, keeps, F::receiverFirst, 0, none, none, typeNatural),
     // file_exists wants a name; an open handle exists.
-    method("exists", "is_resource", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),  // 134
-    method("dir", "dir", typeDir, keeps, F::receiverAsIs, 1, typeText, none, typeDir),  // 135
-    separator(0),  // 136
-    function("abs", "abs", S::plain, 1, typeNumber, none, none, none, typeNumber),  // 137
-    function("sin", "sin", S::plain, 1, typeReal, none, none, none, typeReal),  // 138
-    function("cos", "cos", S::plain, 1, typeReal, none, none, none, typeReal),  // 139
-    function("tan", "tan", S::plain, 1, typeReal, none, none, none, typeReal),  // 140
-    function("log", "log", S::plain, 1, typeReal, none, none, none, typeReal),  // 141
-    function("sqrt", "sqrt", S::plain, 1, typeReal, none, none, none, typeReal),  // 142
-    function("exp", "exp", S::plain, 1, typeReal, none, none, none, typeReal),  // 143
-    function("asin", "asin", S::plain, 1, typeReal, none, none, none, typeReal),  // 144
-    function("acos", "acos", S::plain, 1, typeReal, none, none, none, typeReal),  // 145
-    function("atan", "atan", S::plain, 1, typeReal, none, none, none, typeReal),  // 146
-    function("ceil", "ceil", S::plain, 1, typeReal, none, none, none, typeReal),  // 147
-    function("floor", "floor", S::plain, 1, typeReal, none, none, none, typeReal),  // 148
-    function("fmod", "fmod", S::plain, 2, typeNumber, typeNumber, none, none, typeNumber),  // 149
-    function("pow", "pow", S::plain, 2, typeNumber, typeNumber, none, none, typeNumber),  // 150
-    function("sign", "", S::signOfValue, 1, typeNumber, none, none, none, typeInteger),  // 151
-    function("time", "time", S::plain, 0, none, none, none, none, typeInteger),  // 152
-    function("localtime", "localtime(time(),1", S::callOpenedByName, 0, none, none, none, none, typeDict),  // 153
+    method("exists", "is_resource", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),
+    method("dir", "dir", typeDir, keeps, F::receiverAsIs, 1, typeText, none, typeDir),
+    function("abs", "abs", S::plain, 1, typeNumber, none, none, none, typeNumber),
+    function("sin", "sin", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("cos", "cos", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("tan", "tan", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("log", "log", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("sqrt", "sqrt", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("exp", "exp", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("asin", "asin", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("acos", "acos", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("atan", "atan", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("ceil", "ceil", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("floor", "floor", S::plain, 1, typeReal, none, none, none, typeReal),
+    function("fmod", "fmod", S::plain, 2, typeNumber, typeNumber, none, none, typeNumber),
+    function("pow", "pow", S::plain, 2, typeNumber, typeNumber, none, none, typeNumber),
+    function("sign", "", S::signOfValue, 1, typeNumber, none, none, none, typeInteger),
+    function("time", "time", S::plain, 0, none, none, none, none, typeInteger),
+    function("localtime", "localtime(time(),1", S::callOpenedByName, 0, none, none, none, none, typeDict),
     // a boolean, not the integer intval gives
-    function("boolval", "boolval", S::plain, 1, typeInteger, none, none, none, typeBoolean),  // 154
-    function("chr", "chr", S::plain, 1, typeInteger, none, none, none, typeText),  // 155
-    function("ord", "ord", S::plain, 1, typeText, none, none, none, typeInteger),  // 156
-    function("str", "strval", S::plain, 1, typeNumber, none, none, none, typeText),  // 157
-    function("naturalval", "intval", S::plain, 1, typeVar, none, none, none, typeNatural),  // 158
+    function("boolval", "boolval", S::plain, 1, typeInteger, none, none, none, typeBoolean),
+    function("chr", "chr", S::plain, 1, typeInteger, none, none, none, typeText),
+    function("ord", "ord", S::plain, 1, typeText, none, none, none, typeInteger),
+    function("str", "strval", S::plain, 1, typeNumber, none, none, none, typeText),
+    function("naturalval", "intval", S::plain, 1, typeVar, none, none, none, typeNatural),
     // PHP has no isArray.
-    function("isList", "is_array", S::plain, 1, typeVar, none, none, none, typeBoolean),  // 159
-    function("die", "die", S::plain, 1, typeText, none, none, none, typeVoid),  // 160
-    guarding(function("exec", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),  // 161
-    function("exit", "exit", S::plain, 1, typeVar+optional, none, none, none, typeVoid),  // 162
-    function("max", "max", S::plain, 2, typeVar, typeVar, none, none, typeVar),  // 163
-    function("min", "min", S::plain, 2, typeVar, typeVar, none, none, typeVar),  // 164
-    guarding(function("pad", "str_pad", S::plain, 4, typeText, typeInteger, typeText+optional, typeInteger+optional, typeText), 2, ArgumentEdge::padding),  // 165
-    function("plural", "", S::pluralSuffix, 1, typeInteger, none, none, none, typeText),  // 166
-    function("rand", "rand", S::plain, 0, none, none, none, none, typeInteger),  // 167
-    function("randomize", "srand", S::plain, 1, typeInteger, none, none, none, typeVoid),  // 168
-    function("range", "range", S::plain, 2, typeInteger, typeInteger, none, none, typeArray),  // 169
-    function("swap", "list", S::swapByTemporary, 2, typeVar, typeVar, none, none, typeVoid),  // 170
-    guarding(function("system", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),  // 171
-    function("round", "round", S::plain, 1, typeNumber, none, none, none, typeNumber),  // 172
-    function("unlink", "unlink", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 173
-    function("rename", "rename", S::plain, 2, typeCharPtr, typeCharPtr, none, none, typeBoolean),  // 174
-    function("chdir", "chdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 175
-    function("mkdir", "mkdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 176
-    function("rmdir", "rmdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 177
+    function("isList", "is_array", S::plain, 1, typeVar, none, none, none, typeBoolean),
+    function("die", "die", S::plain, 1, typeText, none, none, none, typeVoid),
+    guarding(function("exec", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),
+    function("exit", "exit", S::plain, 1, typeVar+optional, none, none, none, typeVoid),
+    function("max", "max", S::plain, 2, typeVar, typeVar, none, none, typeVar),
+    function("min", "min", S::plain, 2, typeVar, typeVar, none, none, typeVar),
+    guarding(function("pad", "str_pad", S::plain, 4, typeText, typeInteger, typeText+optional, typeInteger+optional, typeText), 2, ArgumentEdge::padding),
+    function("plural", "", S::pluralSuffix, 1, typeInteger, none, none, none, typeText),
+    function("rand", "rand", S::plain, 0, none, none, none, none, typeInteger),
+    function("randomize", "srand", S::plain, 1, typeInteger, none, none, none, typeVoid),
+    function("range", "range", S::plain, 2, typeInteger, typeInteger, none, none, typeArray),
+    function("swap", "list", S::swapByTemporary, 2, typeVar, typeVar, none, none, typeVoid),
+    guarding(function("system", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),
+    function("round", "round", S::plain, 1, typeNumber, none, none, none, typeNumber),
+    function("unlink", "unlink", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    function("rename", "rename", S::plain, 2, typeCharPtr, typeCharPtr, none, none, typeBoolean),
+    function("chdir", "chdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    function("mkdir", "mkdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    function("rmdir", "rmdir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
     // PHP has no is_associative; the test takes any value.
-    function("is_dict", "(function($a){return is_array($a)&&$a!==array_values($a);})", S::plain, 1, typeVar, none, none, none, typeBoolean),  // 178
-    function("is_dir", "is_dir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 179
-    function("is_file", "is_file", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 180
-    function("filetype", "filetype", S::plain, 1, typeCharPtr, none, none, none, typeText),  // 181
-    function("filesize", "filesize", S::plain, 1, typeCharPtr, none, none, none, typeNumber),  // 182
-    function("filetime", "filemtime", S::plain, 1, typeCharPtr, none, none, none, typeInteger),  // 183
-    function("file_exists", "file_exists", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),  // 184
-    guarding(function("fileToArray", "file", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),  // 185
-    function("getcwd", "getcwd", S::plain, 0, none, none, none, none, typeText),  // 186
-    guarding(function("scandir", "scandir", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),  // 187
-    function("opendir", "opendir", S::plain, 1, typeCharPtr, none, none, none, typeDir),  // 188
-    function("closedir", "closedir", S::plain, 1, typeDir, none, none, none, typeVoid),  // 189
-    function("readdir", "readdir", S::plain, 1, typeDir, none, none, none, typeText),  // 190
-    function("rewinddir", "rewinddir", S::plain, 1, typeDir, none, none, none, typeVoid),  // 191
-    separator(separatorNumber),  // 192
+    function("is_dict", "(function($a){return is_array($a)&&$a!==array_values($a);})", S::plain, 1, typeVar, none, none, none, typeBoolean),
+    function("is_dir", "is_dir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    function("is_file", "is_file", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    function("filetype", "filetype", S::plain, 1, typeCharPtr, none, none, none, typeText),
+    function("filesize", "filesize", S::plain, 1, typeCharPtr, none, none, none, typeNumber),
+    function("filetime", "filemtime", S::plain, 1, typeCharPtr, none, none, none, typeInteger),
+    function("file_exists", "file_exists", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
+    guarding(function("fileToArray", "file", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),
+    function("getcwd", "getcwd", S::plain, 0, none, none, none, none, typeText),
+    guarding(function("scandir", "scandir", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),
+    function("opendir", "opendir", S::plain, 1, typeCharPtr, none, none, none, typeDir),
+    function("closedir", "closedir", S::plain, 1, typeDir, none, none, none, typeVoid),
+    function("readdir", "readdir", S::plain, 1, typeDir, none, none, none, typeText),
+    function("rewinddir", "rewinddir", S::plain, 1, typeDir, none, none, none, typeVoid),
 };
 
-int methodCount = 0;
-int globalFunctionCount = 0;
+const int builtinRowCount = static_cast<int>(sizeof builtinTable / sizeof builtinTable[0]);
 
 MethodTable methodTable;
-
-const BuiltinEntry& globalFunctionRow(int i) {
-    if (i < 0 || i >= globalFunctionCount) return builtinTable[builtinRowCount - 1];
-    return builtinTable[methodCount + 1 + i];
-}
 
 bool textOrFalse(const BuiltinEntry& row) {
     static const char* const names[] = {"fgets", "fread", "readdir", "key", "getcwd",
@@ -306,90 +288,100 @@ bool textOrFalse(const BuiltinEntry& row) {
     return false;
 }
 
-MethodTable::MethodTable() : found(-1) {
-    for (int& start : startIndex) start = 0;
-    bool seen[32] = {};
-    int row = 0;
-    for (; row < builtinRowCount && builtinTable[row].receiver != separatorNumber; ++row) {
-        int receiver = builtinTable[row].receiver;
-        if (receiver >= 0 && receiver < 32 && !seen[receiver]) {
-            seen[receiver] = true;
-            startIndex[receiver] = row;
-        }
+namespace {
+
+// A name's byte as equalsIgnoreCase compares it: folded from 32 to 127.
+inline unsigned char folded(char c) {
+    unsigned char byte = static_cast<unsigned char>(c);
+    return byte >= 32 && byte <= 127 ? byte | 0x20 : byte;
+}
+
+// The slot a receiver and a name hash to (FNV-1a over the folded name).
+inline size_t slotOf(int receiver, std::string_view name, size_t mask) {
+    uint32_t hash = 2166136261u ^ static_cast<uint32_t>(receiver + 2);
+    hash *= 16777619u;
+    for (char c : name) {
+        hash ^= folded(c);
+        hash *= 16777619u;
     }
-    methodCount = row;
-    int functions = 0;
-    for (row = methodCount + 1;
-         row < builtinRowCount && builtinTable[row].argumentCount != separatorNumber; ++row)
-        ++functions;
-    globalFunctionCount = functions;
-    for (int i = 0; i < globalFunctionCount; ++i) {
-        const char* rowName = globalFunctionRow(i).name;
-        std::string::size_type length = std::char_traits<char>::length(rowName);
-        functionsOfLength[std::min<std::string::size_type>(length, lengthBuckets - 1)].push_back(
-            NamedRow{i, static_cast<unsigned char>(rowName[0])});
+    return hash & mask;
+}
+
+inline bool sameName(std::string_view name, const char* rowName) {
+    size_t i = 0;
+    for (; i < name.size(); ++i)
+        if (rowName[i] == '\0' || folded(name[i]) != folded(rowName[i]))
+            return false;
+    return rowName[i] == '\0';
+}
+
+// The receivers whose methods a var value may call, the first that has a
+// method of the name taking it.
+constexpr int varReceivers[] = {typeNumber, typeInteger, typeReal, typeNatural, typeText,
+                                typeArray,  typeDict,    typeVar,  typeFile,    typeDir};
+
+}  // namespace
+
+MethodTable::MethodTable() {
+    size_t size = 1;
+    while (size < static_cast<size_t>(builtinRowCount) * 4)
+        size *= 2;
+    slots_.assign(size, nullptr);
+    const size_t mask = size - 1;
+    for (int i = 0; i < builtinRowCount; ++i) {
+        const BuiltinEntry& row = builtinTable[i];
+        size_t slot = slotOf(row.receiver, row.name, mask);
+        // the first row of a receiver and name is the one found
+        while (slots_[slot] && !(slots_[slot]->receiver == row.receiver &&
+                                 sameName(row.name, slots_[slot]->name)))
+            slot = (slot + 1) & mask;
+        if (!slots_[slot])
+            slots_[slot] = &row;
     }
 }
 
-int MethodTable::searchReceiver(const std::string& name, int type) {
-    if (type < 0 || type >= 32) return -1;
-    int start = startIndex[type];
-    if (start >= methodCount) return -1;
-    for (int row = start; row < methodCount && builtinTable[row].receiver == type; ++row)
-        if (equalsIgnoreCase(name, builtinTable[row].name)) return row;
-    return -1;
+const BuiltinEntry* MethodTable::rowNamed(int receiver, const std::string& name) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = slotOf(receiver, name, mask); slots_[slot]; slot = (slot + 1) & mask) {
+        const BuiltinEntry* row = slots_[slot];
+        if (row->receiver == receiver && sameName(name, row->name))
+            return row;
+    }
+    return nullptr;
 }
 
-int MethodTable::findForType(const std::string& name, int type) {
+const BuiltinEntry* MethodTable::findForType(const std::string& name, int type) {
     if (isTypedArray(type)) type = typeArray;
-    found = -1;
+    found = nullptr;
+    if (type < 0)
+        return found;
     if (type == typeVar) {
-        for (int row = 1; row < methodCount; ++row) {
-            if (equalsIgnoreCase(name, builtinTable[row].name)) {
-                found = row;
+        for (int receiver : varReceivers)
+            if ((found = rowNamed(receiver, name)))
                 break;
-            }
-        }
         return found;
     }
     if (type == typeDict) {
-        found = searchReceiver(name, typeDict);
-        if (found >= 0) return found;
+        found = rowNamed(typeDict, name);
+        if (found) return found;
         type = typeArray;
     }
-    found = searchReceiver(name, type);
+    found = rowNamed(type, name);
     return found;
 }
 
-int MethodTable::arrayRowNamed(const std::string& name) { return searchReceiver(name, typeArray); }
+const BuiltinEntry* MethodTable::arrayRowNamed(const std::string& name) const {
+    return rowNamed(typeArray, name);
+}
 
-int MethodTable::findDictMethod(const std::string& name) {
-    found = searchReceiver(name, typeDict);
+const BuiltinEntry* MethodTable::findDictMethod(const std::string& name) {
+    found = rowNamed(typeDict, name);
     return found;
 }
 
-int MethodTable::findGlobalFunction(const std::string& name) {
-    // The first byte as equalsIgnoreCase compares it: folded when the
-    // name's byte is 32..127.
-    const bool empty = name.empty();
-    const unsigned char first = empty ? 0 : static_cast<unsigned char>(name[0]);
-    const bool fold = first >= 32 && first <= 127;
-    const int key = fold ? first | 0x20 : first;
-    for (const NamedRow& entry :
-         functionsOfLength[std::min<std::string::size_type>(name.size(), lengthBuckets - 1)]) {
-        if (!empty && (fold ? entry.first | 0x20 : entry.first) != key) continue;
-        if (equalsIgnoreCase(name, globalFunctionRow(entry.row).name)) {
-            found = entry.row;
-            return 1;
-        }
-    }
-    found = -1;
-    return 0;
-}
-
-int MethodTable::methodFlag(int i) const {
-    if (i < 0 || i >= methodCount) return 0;
-    return builtinTable[i].modifies;
+const BuiltinEntry* MethodTable::findGlobalFunction(const std::string& name) {
+    found = rowNamed(noReceiver, name);
+    return found;
 }
 
 void MethodTable::pushFunctionParameters() {
@@ -397,8 +389,8 @@ void MethodTable::pushFunctionParameters() {
     currentCall->parameterTypes.clear();
     currentCall->parameterClassIndex.clear();
     currentCall->parameterAcceptsObject.clear();
-    if (found < 0 || found >= globalFunctionCount) return;
-    for (int type : globalFunctionRow(found).argumentTypes) currentCall->addParameter(type, 0);
+    if (!found || !found->isFunction()) return;
+    for (int type : found->argumentTypes) currentCall->addParameter(type, 0);
 }
 
 namespace {
@@ -441,12 +433,12 @@ int MethodTable::checkRowArguments(const BuiltinEntry& row, int positions, bool 
     return 0;
 }
 
-int MethodTable::checkFunctionArguments(int i) {
-    if (i < 0 || i >= globalFunctionCount) return 0;
-    return checkRowArguments(globalFunctionRow(i), 4);
+int MethodTable::checkFunctionArguments(const BuiltinEntry* row) {
+    if (!row || !row->isFunction()) return 0;
+    return checkRowArguments(*row, 4);
 }
 
-int MethodTable::checkMethodArguments(int i, bool report) {
-    if (i < 0 || i >= methodCount) return 0;
-    return checkRowArguments(builtinTable[i], 2, report);
+int MethodTable::checkMethodArguments(const BuiltinEntry* row, bool report) {
+    if (!row || row->isFunction()) return 0;
+    return checkRowArguments(*row, 2, report);
 }

@@ -5,29 +5,13 @@
 #include <string>
 #include <vector>
 
-// The PHP a predefined method's call writes (P its PHP name, R the
-// receiver, a0 and a1 the arguments); emit/calls.cpp has one row per form.
+// The PHP a predefined method's call writes: one form a line in
+// emit/call_forms.def, with its text.
 enum class CallForm : int {
-    none = 0,                  // no form: reported as an unknown action
-    receiverFirst = 1,         // P(R,args)
-    receiverLast = 2,          // P(args,R)
-    arraySplice = 4,           // array_splice(R,a0,0,a1)
-    assignResult = 6,          // R=P(args)
-    assignResultCaught = 7,    // $error=(R=P(args))
-    receiverFirstNameTail = 8, // P up to its comma, (R,args, then P from its comma)
-    receiverAsIs = 9,          // R unchanged, typed as the row's result
-    filePutLines = 11,         // file_put_contents(a0,implode("\n",R))
-    spliceFromStart = 13,      // array_splice(R,0,0)
-    assignReceiverLast = 15,   // R=P(args,R)
-    substrReplace = 16,        // R=substr_replace(R,a1,a0,0)
-    strRepeatZero = 17,        // R=str_repeat(0,a0)
-    prependPair = 20,          // R=array(a0=>a1)+R
-    searchInText = 21,         // P(R,a0), or with an offset a1 checked against strlen(R)
-    nonEmptyOrFalse = 22,      // (R?P(R):false)
-    strvalOfCall = 23,         // strval(P(a0,R))
-    renumbered = 24,           // array_values(P(R)) on a list, P(R) otherwise
-    assignReceiverFirst = 25,  // R=P(R,args)
-    loadFile = 26,             // ((R=@P(args))!==false||(R=array())&&false)
+    none = 0,  // no form: reported as an unknown action
+#define CALL_FORM(name, ...) name,
+#include "emit/call_forms.def"
+#undef CALL_FORM
 };
 
 // An argument PHP 8 refuses with a ValueError where PHP 7 gave a value; the
@@ -67,17 +51,17 @@ constexpr int argumentTypeMask = optionalArgument - 1;
 constexpr int keepsReceiver = 0;
 constexpr int changesReceiver = 1;
 
-// The number in a separator row (every number of the final one).
-constexpr int separatorNumber = 65535;
+// The receiver of a global-function row: no type code.
+constexpr int noReceiver = -1;
 
-// One row of builtinTable. Method rows use receiver, modifies, kind,
-// argumentCount, argumentTypes[0..1] and result; global-function rows use
-// special, argumentCount, argumentTypes[0..3] and result. An argument count
-// of -1 is any.
+// One row of builtinTable, found by its receiver and name. Method rows use
+// receiver, modifies, kind, argumentCount, argumentTypes[0..1] and result;
+// global-function rows have noReceiver and use special, argumentCount,
+// argumentTypes[0..3] and result. An argument count of -1 is any.
 struct BuiltinEntry {
     const char* name;
     const char* phpName;
-    int receiver;          // method rows: receiver TypeCode (separatorNumber on separators)
+    int receiver;          // method rows: the receiver's TypeCode; noReceiver
     int modifies;          // method rows: keepsReceiver or changesReceiver
     CallForm kind;         // method rows
     FunctionForm special;  // function rows
@@ -86,6 +70,8 @@ struct BuiltinEntry {
     int result;
     ArgumentEdge edge = ArgumentEdge::none;
     int edgeArgument = 0;   // the argument the edge concerns, from 0
+
+    bool isFunction() const { return receiver == noReceiver; }
 };
 
 // The row with an edge on one of its arguments.
@@ -96,15 +82,9 @@ constexpr BuiltinEntry guarding(BuiltinEntry row, int argument, ArgumentEdge edg
     return row;
 }
 
-constexpr int builtinRowCount = 193;
-constexpr int firstGlobalFunctionRow = 137;  // the row after the first separator
-extern const BuiltinEntry builtinTable[builtinRowCount];
-
-extern int methodCount;          // rows before the first separator (136)
-extern int globalFunctionCount;  // rows between the separators (55)
-
-// Global-function row i, counted from firstGlobalFunctionRow.
-const BuiltinEntry& globalFunctionRow(int i);
+// Every row: the predefined methods and the predefined functions.
+extern const BuiltinEntry builtinTable[];
+extern const int builtinRowCount;
 
 // Whether the row is typed text but its PHP function gives false (or null)
 // at the end of its input: readline, read, readdir, key, getcwd, filetype.
@@ -112,35 +92,31 @@ const BuiltinEntry& globalFunctionRow(int i);
 // ("!=" writes "!==": `line != ""` must end a loop over readline).
 bool textOrFalse(const BuiltinEntry& row);
 
+// The rows by receiver and name, a name found whatever its case.
 class MethodTable {
 public:
-    int startIndex[32];  // first method row per receiver type (0 when none)
-    int found;           // row of the last successful search, -1 after a failed one
+    const BuiltinEntry* found = nullptr;  // row of the last search, null after a failed one
 
     MethodTable();
-    int findForType(const std::string& name, int type);
-    int findGlobalFunction(const std::string& name);
-    int methodFlag(int i) const;
+    // The method of that name on a value of the type: a typed array's is
+    // the array's, a dict's its own or else the array's, a var's that of
+    // the first receiver of varReceivers that has one.
+    const BuiltinEntry* findForType(const std::string& name, int type);
+    const BuiltinEntry* findGlobalFunction(const std::string& name);
+    const BuiltinEntry* findDictMethod(const std::string& name);
+    // The array method of that name, null when none; `found` stays as it is.
+    const BuiltinEntry* arrayRowNamed(const std::string& name) const;
+    // The found function's argument types, as the call's parameters.
     void pushFunctionParameters();
-    int checkFunctionArguments(int i);
-    int checkMethodArguments(int i, bool report = true);
-    int findDictMethod(const std::string& name);
-    // The array row of that name, -1 when none; `found` stays as it is.
-    int arrayRowNamed(const std::string& name);
+    int checkFunctionArguments(const BuiltinEntry* row);
+    int checkMethodArguments(const BuiltinEntry* row, bool report = true);
 
 private:
-    // Global-function rows by the length of their name (the last bucket
-    // holds every longer one), in table order: a call's name is compared
-    // with the few of its own length.
-    // Each row with the first byte of its name, compared before the rest.
-    static constexpr int lengthBuckets = 32;
-    struct NamedRow {
-        int row;
-        unsigned char first;
-    };
-    std::vector<NamedRow> functionsOfLength[lengthBuckets];
+    // Open addressing over a power of two: each row at the slot its
+    // receiver and folded name hash to, or after it.
+    std::vector<const BuiltinEntry*> slots_;
 
-    int searchReceiver(const std::string& name, int type);
+    const BuiltinEntry* rowNamed(int receiver, const std::string& name) const;
     int checkRowArguments(const BuiltinEntry& row, int positions, bool report = true);
 };
 

@@ -14,99 +14,10 @@
 #include "semantic/symbol_table.h"
 #include "semantic/types.h"
 
-// ORDER MESSAGES: one entry per enumerator of Msg (semantic/messages.h).
 const char* errorMessages[errorMessageCount + 1] = {
-    "unknown error",  // 0
-    "syntax error",  // 1
-    "semantic error",  // 2
-    "not a Velandro statement",  // 3
-    "not a part of the common language",  // 4
-    "can't use this feature here",  // 5
-    "bad while, let used twice",  // 6
-    "case expected",  // 7
-    "case block expected",  // 8
-    "always block expected",  // 9
-    "a literal is not allowed here or this method with a literal",  // 10
-    "this range symbol should not be used",  // 11
-    "illegal interval",  // 12
-    "return misplaced",  // 13
-    "bad function used with scan by",  // 14
-    "statement outside function",  // 15
-    "arrays required here",  // 16
-    "can't put index on a range",  // 17
-    "static method can't use dynamic attribute",  // 18
-    "only equal works here",  // 19
-    "multiple inheritance not yet available",  // 20
-    "keys must be texts",  // 21
-    "constructor must return void",  // 22
-    "not a velandro type",  // 23
-    "declaration must precede the constructor",  // 24
-    "requires a name of function as literal string",  // 25
-    "this operator requires either two booleans or two arrays",  // 26
-    "require Php 5",  // 27
-    "not accessible from a class",  // 28
-    "class not defined",  // 29
-    "function not defined",  // 30
-    "is not a static attribute",  // 31
-    "not a declared instance",  // 32
-    "method not found",  // 33
-    "attribute not found",  // 34
-    "already declared",  // 35
-    "used before assignment",  // 36
-    "unknow scope",  // 37
-    "doesn't match in operator",  // 38
-    "is constant, can't be assigned",  // 39
-    "called with bad arguments",  // 40
-    "has no method",  // 41
-    "duplicate name",  // 42
-    "is ambiguous",  // 43
-    "bad argument in",  // 44
-    "bad return type in",  // 45
-    "not declared",  // 46
-    "incompatible function as parameter",  // 47
-    "not the constructor",  // 48
-    "cannot be used here",  // 49
-    "unexpected",  // 50
-    "not a valid indice",  // 51
-    "declared with different case",  // 52
-    "boolean",  // 53
-    "binary",  // 54
-    "relational",  // 55
-    "array",  // 56
-    "shift",  // 57
-    "add or substract",  // 58
-    "multiply",  // 59
-    "divide",  // 60
-    "modulo",  // 61
-    "such",  // 62
-    "match",  // 63
-    "in",  // 64
-    "if",  // 65
-    "do while",  // 66
-    "call",  // 67
-    "declaration",  // 68
-    "",  // 69
-    "as global",  // 70
-    "in class",  // 71
-    "in a block",  // 72
-    "in function",  // 73
-    "in builtins",  // 74
-    "",  // 75
-    "dynamic list",  // 76
-    "sequence",  // 77
-    "integer",  // 78
-    "\"$\" not declared, or \"$\" method not defined",  // 79
-    "can't solve $ expression on $ and $",  // 80
-    "$ required, found $",  // 81
-    "\"$\" already declared $",  // 82
-    "can't assign to $, from $",  // 83
-    "$ required, attempting to assign $ values",  // 84
-    "bad $ syntax",  // 85
-    "$ is $, instance required",  // 86
-    "$ \"$\" call, $ expected, $ found",  // 87
-    "\"$\" requires $ argument$, $ found",  // 88
-    "\"$\" must return $ and not $ values",  // 89
-    "unbalanced XML tag",  // 90
+#define MESSAGE(name, text) text,
+#include "semantic/messages.def"
+#undef MESSAGE
     nullptr,
 };
 

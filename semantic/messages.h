@@ -4,107 +4,11 @@
 
 #include <string>
 
-// ORDER MESSAGES: one enumerator per entry of errorMessages, in its order.
-// A code is a message; codes 53 on are also words that the templates
-// (79 on) take as their fillers.
+// The messages by name (semantic/messages.def); a code is a message.
 enum class Msg : int {
-    unknownError,                   // 0
-    syntaxError,
-    semanticError,
-    notAStatement,
-    notCommonLanguage,
-    featureNotHere,                 // 5
-    letUsedTwice,
-    caseExpected,
-    caseBlockExpected,
-    alwaysBlockExpected,
-    literalNotAllowed,              // 10
-    rangeSymbolMisused,
-    illegalInterval,
-    returnMisplaced,
-    badScanByFunction,
-    statementOutsideFunction,       // 15
-    arraysRequired,
-    indexOnRange,
-    staticUsesDynamicAttribute,
-    onlyEqualHere,
-    multipleInheritance,            // 20
-    keysMustBeTexts,
-    constructorNotVoid,
-    notAType,
-    declarationAfterConstructor,
-    functionNameLiteralRequired,    // 25
-    needsBooleansOrArrays,
-    requiresPhp5,
-    notAccessibleFromClass,
-    classNotDefined,
-    functionNotDefined,             // 30
-    notStaticAttribute,
-    notDeclaredInstance,
-    methodNotFound,
-    attributeNotFound,
-    alreadyDeclared,                // 35
-    usedBeforeAssignment,
-    unknownScope,
-    operatorMismatch,
-    constantAssigned,
-    badArguments,                   // 40
-    hasNoMethod,
-    duplicateName,
-    ambiguous,
-    badArgumentIn,
-    badReturnTypeIn,                // 45
-    notDeclared,
-    incompatibleFunctionParameter,
-    notTheConstructor,
-    cannotBeUsedHere,
-    unexpected,                     // 50
-    invalidIndex,
-    differentCase,
-    // Operator and construct words: the first filler of cantSolveExpression
-    // and badSyntax.
-    wordBoolean,
-    wordBinary,
-    wordRelational,                 // 55
-    wordArray,
-    wordShift,
-    wordAddSubtract,
-    wordMultiply,
-    wordDivide,                     // 60
-    wordModulo,
-    wordSuch,
-    wordMatch,
-    wordIn,
-    wordIf,                         // 65
-    wordDoWhile,
-    wordCall,
-    wordDeclaration,
-    // Scope words, the last filler of alreadyDeclaredScope; from scopeNone
-    // they follow the symbol table's found scopes (0 nowhere .. 4 locals).
-    scopeNone,
-    scopeGlobal,                    // 70
-    scopeClass,
-    scopeBlock,
-    scopeFunction,
-    scopeBuiltins,
-    scopeBlank,                     // 75
-    // Required kinds, the first filler of requiredFound.
-    requiredDynamicList,
-    requiredSequence,
-    requiredInteger,
-    // Templates: each "$" is filled in order.
-    notDeclaredOrNoMethod,
-    cantSolveExpression,            // 80
-    requiredFound,
-    alreadyDeclaredScope,
-    cantAssign,
-    assignCount,
-    badSyntax,                      // 85
-    instanceRequired,
-    callTypeMismatch,
-    argumentCount,
-    returnCount,
-    unbalancedXmlTag,               // 90
+#define MESSAGE(name, text) name,
+#include "semantic/messages.def"
+#undef MESSAGE
 };
 
 constexpr int messageCode(Msg m) { return static_cast<int>(m); }
@@ -114,18 +18,17 @@ constexpr Msg scopeWordOf(int foundScope)
 {
     return static_cast<Msg>(messageCode(Msg::scopeNone) + foundScope);
 }
+static_assert(messageCode(Msg::scopeFunction) - messageCode(Msg::scopeNone) == 4,
+              "the scope words follow the found scopes, 0 nowhere to 4 locals");
 
-// ORDER MESSAGES: message texts by code (0 to 90), then a null entry.
-// Entries are mutable so that loadErrorMessages can replace them.
-constexpr int errorMessageCount = 91;
+// Message texts by code, then a null entry. Entries are mutable so that
+// loadErrorMessages can replace them.
+constexpr int errorMessageCount = 0
+#define MESSAGE(name, text) +1
+#include "semantic/messages.def"
+#undef MESSAGE
+    ;
 extern const char* errorMessages[errorMessageCount + 1];
-static_assert(messageCode(Msg::unbalancedXmlTag) + 1 == errorMessageCount,
-              "one Msg per entry of errorMessages");
-// The groups begin where the table's texts do.
-static_assert(messageCode(Msg::wordBoolean) == 53 && messageCode(Msg::scopeNone) == 69 &&
-                  messageCode(Msg::requiredDynamicList) == 76 &&
-                  messageCode(Msg::notDeclaredOrNoMethod) == 79,
-              "Msg groups out of step with errorMessages");
 
 extern int errorCount;              // errors of the file being compiled
 extern int lineNumber;              // current line of the file being compiled

@@ -17,7 +17,7 @@ void resetSemanticRun()
     namedValueTable = NamedValueTable();
     namedValueIndex = -1;
     namedValue = nullptr;
-    methodTable.found = -1;
+    methodTable.found = nullptr;
     resetReporters();
     // the tables above named the records: nothing names one now
     releaseRunRecords();

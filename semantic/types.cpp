@@ -7,13 +7,19 @@
 #include "semantic/symbol_table.h"
 
 const char* const typeNames[typeCodeCount + 2] = {
-    "unknow type", "void", "byte", "boolean", "number", "integer", "long", "real",
-    "natural", "small real", "text", "array", "dict", "file", "dir", "object",
-    "var", "tuple", "list", "sequence", "java", "function", "char *", "scalar",
-    "nil", "class", "xml structure", "byte *", "char", "int array", "text array",
-    "natural array", "real array", "number array", "object array", "file array",
+#define TYPE_CODE(name, text, empty) text,
+#include "semantic/types.def"
+#undef TYPE_CODE
     "?", nullptr,
 };
+
+namespace {
+const char* const emptyValues[typeCodeCount] = {
+#define TYPE_CODE(name, text, empty) empty,
+#include "semantic/types.def"
+#undef TYPE_CODE
+};
+}  // namespace
 
 // Rows: target or left operand; columns: value or right operand.
 const TypeMatrix typeMatrix = {{
@@ -65,15 +71,6 @@ const int typedArrayOfElement[typeCodeCount] = {
     0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
 };
 
-const char* const defaultValues[typeCodeCount - 10] = {
-    "\"\"",                                    // 10 text
-    "array()", "array()",                      // 11 array, 12 dict
-    "false", "false", "false", "false", "false",  // 13..17
-    "array()",                                 // 18 list
-    "false", "false", "false", "false", "false", "false", "false", "false", "false", "false",  // 19..28
-    "array()", "array()", "array()", "array()", "array()", "array()", "array()",  // 29..35
-};
-
 std::string typeName(int type) {
     if (type < 0 || type > typeCodeCount) {
         internalError(3001);
@@ -106,8 +103,8 @@ void setArrayOfType(int type) {
 }
 
 std::string defaultValueOf(int type) {
-    if (type < typeText || type >= typeCodeCount) return "false";
-    return defaultValues[type - typeText];
+    if (type < 0 || type >= typeCodeCount) return "false";
+    return emptyValues[type];
 }
 
 bool isAssignable(int element, int value) {

@@ -10,18 +10,12 @@ typedef int TypeCode;
 
 enum class Msg : int;  // semantic/messages.h
 
-constexpr int typeCodeCount = 36;
-
-// Codes used by name in the checks.
+// The codes by name (semantic/types.def); a code is its place there.
 enum : int {
-    typeUnknown = 0, typeVoid = 1, typeByte = 2, typeBoolean = 3, typeNumber = 4,
-    typeInteger = 5, typeLong = 6, typeReal = 7, typeNatural = 8, typeSmallReal = 9,
-    typeText = 10, typeArray = 11, typeDict = 12, typeFile = 13, typeDir = 14,
-    typeObject = 15, typeVar = 16, typeTuple = 17, typeList = 18, typeSequence = 19,
-    typeJava = 20, typeFunction = 21, typeCharPtr = 22, typeScalar = 23, typeNil = 24,
-    typeClass = 25, typeXml = 26, typeBytePtr = 27, typeChar = 28,
-    typeIntArray = 29, typeTextArray = 30, typeNaturalArray = 31, typeRealArray = 32,
-    typeNumberArray = 33, typeObjectArray = 34, typeFileArray = 35
+#define TYPE_CODE(name, text, empty) name,
+#include "semantic/types.def"
+#undef TYPE_CODE
+    typeCodeCount
 };
 
 // Marks kept in a symbol's flags beside the type code (low six bits).
@@ -32,8 +26,9 @@ constexpr unsigned symbolSpecialObject = 256;
 // An array whose elements are arrays (int[][]): its type is array, and an
 // element read from it is an array too.
 constexpr unsigned symbolArrayElements = 512;
+static_assert(typeCodeCount - 1 <= static_cast<int>(symbolTypeMask), "a type code fits its six bits");
 
-// The 36 names, "?" at 36, then null.
+// The names by code, "?" after them, then null.
 extern const char* const typeNames[typeCodeCount + 2];
 
 // typeMatrix[row][column]: the resulting type of the pair, 0 when it is not
@@ -55,7 +50,6 @@ extern const TypeMatrix typeMatrix;
 
 extern const int typedArrayElement[7];                // 29..35 -> element type
 extern const int typedArrayOfElement[typeCodeCount];  // element -> typed array, 0 none
-extern const char* const defaultValues[typeCodeCount - 10];  // codes 10..35
 
 std::string typeName(int type);
 bool isTypedArray(int type);

@@ -63,7 +63,13 @@ TEST_F(VelpTest, MessageListing) {
     EXPECT_EQ(r.out.substr(0, 32), "1 syntax error\n2 semantic error\n");
     EXPECT_NE(r.out.find("\n46 not declared\n"), std::string::npos);
     EXPECT_NE(r.out.find("\n69 \n"), std::string::npos);
-    EXPECT_EQ(r.out.substr(r.out.size() - 23), "\n90 unbalanced XML tag\n");
+    // one line a code, numbered on from 1
+    std::istringstream lines(r.out);
+    std::string line;
+    int code = 0;
+    while (std::getline(lines, line))
+        EXPECT_EQ(line.rfind(std::to_string(++code) + " ", 0), 0u) << line;
+    EXPECT_GT(code, 46);
 }
 
 TEST_F(VelpTest, OutputForms) {

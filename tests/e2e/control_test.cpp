@@ -35,7 +35,11 @@ TEST_F(VelpTest, ABadIfLineIsOneReport) {
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.out, "bad.vel L2: bad if syntax\nbad.php, compiled 7 lines, there is 1 error\n");
     EXPECT_EQ(r.err, "");
-    EXPECT_NE(read("bad.php").find("\nif($x===1)\n{\n   echo 2, \"\\n\";\n}\n"), std::string::npos);
+    // run all the same, the second if does its work
+    r = velp({"-qr", "bad"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "bad.vel L2: bad if syntax\nbad.php, compiled 7 lines, there is 1 error\n2\n");
+    EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

@@ -306,19 +306,22 @@ const char* const page =
     "</html>\n";
 
 TEST_F(VelpTest, PagesCompileAndRunOnlyWithR) {
-    stubPhp();
     write("page.vel", page);
-    VelpResult r = velp({"-wv", "page"});
+    // the page's text as it stands, each code block's output in its place
+    const std::string served = "<html>\n<p>a|}b</p>x\ncaf\xc3\xa9\ny\n</html>\n";
+    VelpResult r = velp({"-wrq", "page"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, served);
+    unlink(at("page.php").c_str());
+
+    stubPhp();
+    r = velp({"-wv", "page"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, banner() +
                          "Analyzing page.vel page\n"
                          "Processing the page.vel page\n"
                          "page.php, compiled 7 lines\n");
     EXPECT_FALSE(exists("php.args"));
-    std::string php = read("page.php");
-    const std::string head = "<html>\n<p>a|}b</p><?php echo \"x\", \"\\n\"; ?>\ncaf\xc3\xa9\n<";
-    EXPECT_EQ(php.substr(0, head.size()), head);
-    EXPECT_NE(php.find("echo \"y\", \"\\n\";"), std::string::npos);
     EXPECT_FALSE(exists("EraseMe.Tmp.$$$.tmp"));
 
     r = velp({"-wrq", "page"});

@@ -63,7 +63,7 @@ TEST(CallForms, TextsByForm)
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.php);
     EXPECT_EQ(memberCallForm(CallForm::none), nullptr);
-    EXPECT_EQ(memberCallForm(static_cast<CallForm>(3)), nullptr);
+    EXPECT_EQ(memberCallForm(static_cast<CallForm>(1000)), nullptr);   // past the forms
 }
 
 TEST(CallForms, EdgeArguments)

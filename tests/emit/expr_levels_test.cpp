@@ -1,5 +1,9 @@
 #include "emit_fixture.h"
 
+#include <cctype>
+#include <sstream>
+#include <vector>
+
 namespace {
 
 using EmitExprLevels = EmitTest;
@@ -178,6 +182,137 @@ TEST_F(EmitExprLevels, DeepNestingGrows)
     EXPECT_EQ(exprStateDepth, 0);
     EXPECT_EQ(currentExpression().size(), static_cast<size_t>(depth * 3 + 1));
     EXPECT_EQ(errorCount, 0);
+}
+
+// Writes `bound`, pieces apart by blanks, on the current level as the
+// bound rules do: integers, signs, product operators, "(" and ")" around a
+// level of their own, and any other piece as an operand of no known value.
+void writeBound(const std::string& bound)
+{
+    std::istringstream pieces(bound);
+    std::string piece;
+    while (pieces >> piece) {
+        if (piece == "(")
+            pushExpression();
+        else if (piece == ")")
+            popExpressionParenthesized();
+        else if (piece == "+" || piece == "-")
+            exprAppendSign(piece[0]);
+        else if (piece == "*" || piece == "/" || piece == "%")
+            exprAppendProductOperator(piece.c_str());
+        else if (std::isdigit(static_cast<unsigned char>(piece[0])))
+            exprAppendInteger(piece);
+        else
+            exprAppend(piece);
+    }
+}
+
+TEST_F(EmitExprLevels, ConstantsAreComputedWithPrecedence)
+{
+    struct Case {
+        const char* bound;
+        const char* php;
+        bool constant;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"10", "10", true, 10},
+        {"2 * 3", "2*3", true, 6},
+        {"1 + 2 * 3", "1+2*3", true, 7},
+        {"( 1 + 2 ) * 3", "(1+2)*3", true, 9},
+        {"- ( 1 - 3 )", "-(1-3)", true, 2},
+        {"- 2 * - 3", "-2*-3", true, 6},
+        {"7 / 2", "7/2", true, 3.5},
+        {"7 % 3", "7%3", true, 1},
+        {"7 / 2 % 2", "7/2%2", true, 1},
+        {"10 - 2 - 3", "10-2-3", true, 5},
+        {"012", "012", true, 10},  // octal, as PHP reads it
+        {"0x1F", "0x1F", true, 31},
+        {"0b101", "0b101", true, 5},
+        {"- + 1", "-+1", true, -1},
+        {"1 - + 1", "1-+1", true, 0},
+        {"9007199254740991", "9007199254740991", true, 9007199254740991.0},
+        // exact in a double, as PHP computes integers, or no constant
+        {"9007199254740992", "9007199254740992", false, 0},
+        {"4503599627370496 * 2", "4503599627370496*2", false, 0},
+        {"99999999999999999999", "99999999999999999999", false, 0},
+        {"", "", false, 0},
+        {"$n", "$n", false, 0},
+        {"2 * $n", "2*$n", false, 0},
+        {"( $n ) + 1", "($n)+1", false, 0},
+        {"1 / 0", "1/0", false, 0},
+        {"5 % 0", "5%0", false, 0},
+        {"08", "08", false, 0},
+        {"0x", "0x", false, 0},
+        {"1.5", "1.5", false, 0},
+        {"f(2)", "f(2)", false, 0},
+        {"2 *", "2*", false, 0},
+        {"* 2", "*2", false, 0},
+        // a sign after the same sign stands after a blank: no constant
+        {"- - 1", "- -1", false, 0},
+        {"1 - - 1", "1- -1", false, 0},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        writeBound(c.bound);
+        EXPECT_EQ(currentExpression(), c.php) << c.bound;
+        double value = 0;
+        EXPECT_EQ(exprConstantValue(value), c.constant) << c.bound;
+        if (c.constant) {
+            EXPECT_EQ(value, c.value) << c.bound;
+        }
+    }
+    // parentheses nest as deep as levels do
+    SetUp();
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "( ";
+    deep += "- 1";
+    for (int i = 0; i < 20000; ++i)
+        deep += " )";
+    writeBound(deep);
+    double value = 0;
+    EXPECT_TRUE(exprConstantValue(value));
+    EXPECT_EQ(value, -1);
+}
+
+// A level's value is that of the text written since the level was opened
+// or emptied, and text written otherwise leaves it none.
+TEST_F(EmitExprLevels, ConstantsBelongToTheTextWritten)
+{
+    double value = 0;
+    writeBound("12");
+    clearExpression();
+    exprAppend("$x");
+    writeBound("+ 1");
+    EXPECT_FALSE(exprConstantValue(value));
+
+    SetUp();
+    writeBound("$x");
+    clearExpression();
+    writeBound("5");
+    EXPECT_TRUE(exprConstantValue(value));
+    EXPECT_EQ(value, 5);
+
+    SetUp();
+    writeBound("5");
+    exprAppendText(";");
+    EXPECT_FALSE(exprConstantValue(value));
+
+    // a level opened again starts afresh
+    SetUp();
+    pushExpression();
+    writeBound("$x + 1");
+    popExpressionAppend();
+    clearExpression();
+    pushExpression();
+    writeBound("3");
+    EXPECT_TRUE(exprConstantValue(value));
+    EXPECT_EQ(value, 3);
+    pushExpressions(2);
+    writeBound("4 * 2");
+    EXPECT_TRUE(exprConstantValue(value));
+    EXPECT_EQ(value, 8);
 }
 
 }  // namespace

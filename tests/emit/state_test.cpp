@@ -32,19 +32,20 @@ TEST_F(EmitState, EveryArgumentIsStored)
 TEST_F(EmitState, NestedCallFramesRestoreTheOuterCall)
 {
     FunctionRecord outer("outer"), inner("inner");
+    const BuiltinEntry outerRow{}, innerRow{};   // the rows each call found
     currentCall = nullptr;
-    methodTable.found = -1;
+    methodTable.found = nullptr;
     callFrameFlag = 0;
     pushCallFrame();   // the outer call's frame
     currentCall = &outer;
-    methodTable.found = 4;
+    methodTable.found = &outerRow;
     callFrameFlag = 1;
     addCallArgument("$x");
     addCallArgument("$y");
 
     pushCallFrame();   // a call inside the second argument
     currentCall = &inner;
-    methodTable.found = 9;
+    methodTable.found = &innerRow;
     callFrameFlag = 0;
     addCallArgument("1");
     EXPECT_EQ(callDepth, 2);
@@ -52,13 +53,13 @@ TEST_F(EmitState, NestedCallFramesRestoreTheOuterCall)
     popCallFrame();
 
     EXPECT_EQ(currentCall, &outer);
-    EXPECT_EQ(methodTable.found, 4);
+    EXPECT_EQ(methodTable.found, &outerRow);
     EXPECT_EQ(callFrameFlag, 1);
     EXPECT_EQ(currentArgumentCount, 2);
     EXPECT_EQ(callArgument(1), "$y");
     popCallFrame();
     EXPECT_EQ(currentCall, nullptr);
-    EXPECT_EQ(methodTable.found, -1);
+    EXPECT_EQ(methodTable.found, nullptr);
     EXPECT_EQ(callDepth, 0);
 
     popCallFrame();   // an unpaired pop changes nothing
@@ -147,19 +148,23 @@ TEST_F(EmitState, SavedValuesComeBack)
     currentType = 10;
     currentIdentifier = "s";
     codeBuffer = "$s";
+    const BuiltinEntry row{};
     calleeIndex = 27;
+    calleeRow = &row;
     callKind = 2;
     currentClassIndex = 4;
     pushReference();
     argumentIndex = currentType = callKind = currentClassIndex = 0;
-    memberMethodRow = -1;
+    calleeIndex = -1;
+    calleeRow = nullptr;
     currentIdentifier = codeBuffer = "";
     popReference();
     EXPECT_EQ(argumentIndex, 3);
     EXPECT_EQ(currentType, 10);
     EXPECT_EQ(currentIdentifier, "s");
     EXPECT_EQ(codeBuffer, "$s");
-    EXPECT_EQ(memberMethodRow, 27);
+    EXPECT_EQ(calleeIndex, 27);
+    EXPECT_EQ(calleeRow, &row);
     EXPECT_EQ(callKind, 2);
     EXPECT_EQ(currentClassIndex, 4);
 }

@@ -22,76 +22,27 @@ TEST_F(ControlStatements, RangeHeaderByDirectionAndStep)
     struct Case {
         int inclusive, descending;
         const char* step;
+        bool stepIsConstant;
         const char* php;
     };
     const std::vector<Case> cases = {
-        {1, 0, "", "for($i=1;$i<=9;$i++)\n{\n"},
-        {0, 0, "", "for($i=1;$i<9;$i++)\n{\n"},
-        {1, 1, "", "for($i=1;$i>=9;$i+=-1)\n{\n"},
-        {0, 2, "-2", "for($i=1;$i>9;$i+=-2)\n{\n"},
-        {1, 0, "$n", "for($i=1;$n>0?$i<=9:$i>=9;$i+=$n)\n{\n"},
-        {0, 1, "$n-1", "for($i=1;$n-1>0?$i<9:$i>9;$i+=$n-1)\n{\n"},
-        {1, 0, "2*3", "for($i=1;$i<=9;$i+=2*3)\n{\n"},
+        {1, 0, "", false, "for($i=1;$i<=9;$i++)\n{\n"},
+        {0, 0, "", false, "for($i=1;$i<9;$i++)\n{\n"},
+        {1, 1, "", false, "for($i=1;$i>=9;$i+=-1)\n{\n"},
+        {0, 2, "-2", true, "for($i=1;$i>9;$i+=-2)\n{\n"},
+        {1, 0, "$n", false, "for($i=1;$n>0?$i<=9:$i>=9;$i+=$n)\n{\n"},
+        {0, 1, "$n-1", false, "for($i=1;$n-1>0?$i<9:$i>9;$i+=$n-1)\n{\n"},
+        {1, 0, "2*3", true, "for($i=1;$i<=9;$i+=2*3)\n{\n"},
     };
     for (const Case& c : cases) {
         SetUp();
-        emitRangeHeader("$i", "1", "9", c.inclusive, c.descending, c.step);
+        emitRangeHeader("$i", "1", "9", c.inclusive, c.descending, c.step, c.stepIsConstant);
         EXPECT_EQ(output(), c.php);
     }
 }
 
-TEST_F(ControlStatements, ConstantBoundsAreComputedWithPrecedence)
+TEST_F(ControlStatements, StepCountingDown)
 {
-    struct Case {
-        const char* text;
-        bool constant;
-        double value;
-    };
-    const std::vector<Case> cases = {
-        {"10", true, 10},
-        {"2*3", true, 6},
-        {"1+2*3", true, 7},
-        {"(1+2)*3", true, 9},
-        {"-2*-3", true, 6},
-        {"7/2", true, 3.5},
-        {"7%3", true, 1},
-        {"10-2-3", true, 5},
-        {"012", true, 10},      // octal, as PHP reads it
-        {"0x1F", true, 31},
-        {"0b101", true, 5},
-        {"", false, 0},
-        {"$n", false, 0},
-        {"2*$n", false, 0},
-        {"1/0", false, 0},
-        {"5%0", false, 0},
-        {"08", false, 0},
-        {"1.5", false, 0},
-        {"(2", false, 0},
-        {"f(2)", false, 0},
-        {"99999999999999999999", false, 0},
-    };
-    for (const Case& c : cases) {
-        double value = 0;
-        EXPECT_EQ(constantValue(c.text, value), c.constant) << c.text;
-        if (c.constant) {
-            EXPECT_EQ(value, c.value) << c.text;
-        }
-    }
-    std::string deep(20000, '(');
-    deep += "1" + std::string(20000, ')');
-    double value = 0;
-    EXPECT_FALSE(constantValue(deep, value));
-}
-
-TEST_F(ControlStatements, RangeDirectionOfConstantBounds)
-{
-    EXPECT_TRUE(constantRangeDescends("10", "1"));
-    EXPECT_TRUE(constantRangeDescends("10", "2*3"));
-    EXPECT_FALSE(constantRangeDescends("5", "2*3"));
-    EXPECT_FALSE(constantRangeDescends("3", "3"));
-    // undecided: counts up
-    EXPECT_FALSE(constantRangeDescends("$n", "1"));
-    EXPECT_FALSE(constantRangeDescends("10", "$n"));
     EXPECT_EQ(negatedStep("3"), "-3");
     EXPECT_EQ(negatedStep("0x10"), "-0x10");
     EXPECT_EQ(negatedStep("2*2"), "-(2*2)");

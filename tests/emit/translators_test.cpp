@@ -99,44 +99,6 @@ TEST_F(EmitTranslators, SplitInterpolation)
     EXPECT_EQ(changed, "x $y");
 }
 
-TEST_F(EmitTranslators, EchoAndPrint)
-{
-    exprAppend("$n");
-    currentType = 5;
-    setExprType();
-    pushExpression();
-    exprAppend("$a");
-    currentType = 11;
-    setExprType();
-    pushExpression();
-    exprAppend("$v");
-    currentType = 16;
-    setExprType();
-    emitEcho(false);
-    EXPECT_EQ(output(), "echo $n,var_export($a,true),var_export($v,true)");
-    EXPECT_EQ(currentType, 16);
-
-    SetUp();
-    exprAppend("\"a\"");
-    currentType = 10;
-    setExprType();
-    pushExpression();
-    exprAppend("1");
-    currentType = 5;
-    setExprType();
-    emitEcho(true);
-    EXPECT_EQ(output(), "echo \"a\", \" \", 1");
-}
-
-TEST_F(EmitTranslators, InputLinesByTargetType)
-{
-    EXPECT_EQ(inputLineText(10), "rtrim(fgets($fp,65536))");
-    EXPECT_EQ(inputLineText(5), "intVal(rtrim(fgets($fp,65536)))");
-    EXPECT_EQ(inputLineText(7), "floatval(rtrim(fgets($fp,65536)))");
-    EXPECT_EQ(inputLineText(3), "!in_array(strtolower(rtrim(fgets($fp,65536))),"
-                                "array(\"\",\"0\",\"false\",\"no\",\"off\"),true)");
-}
-
 TEST_F(EmitTranslators, NilArguments)
 {
     // a user function takes null; PHP's own takes the typed parameter's

@@ -14,56 +14,81 @@
 
 namespace {
 
-// Display names by token type, as the parser's error messages show them.
-// ORDER VOCABULARY: twin of lexer/VelandroPinnedTokenTypes.txt, checked
-// against the generated vocabulary below.
-const char* const kDisplayNames[] = {
-    "<0>", "EOF", "<2>", "NULL_TREE_LOOKAHEAD", "OPENVEL", "CLOSEVEL", "LESSER",
-    "an identifier", "EQUAL", "GREATER", "SLASHSCRIPT", "HTML", "EOL",
-    "\"velandro\"", "\"QvelandroQ\"", "\"DvelandroD\"", "\"vel\"", "\"script\"",
-    "SLASHEXTERN", "REAL_LITERAL", "DOT", "DIV", "\"\\\\\"", "MINUS", "INTEGER",
-    "LEFTPAR", "STRING_LITERAL", "RIGHTPAR", "SEMI", "\"static\"", "MUL",
-    "COMMA", "SLASHCLASS", "ATCHAR", "Q_COMMENT", "NATIVECODE", "LEFTSQUARE",
-    "RIGHTSQUARE", "\"private\"", "\"protected\"", "\"volatile\"", "QUESTION",
-    "COLON", "\"break\"", "\"continue\"", "DOTDOT", "MINMIN", "XOPEN",
-    "TEMPLATE", "XCLOSE", "\"if\"", "SLASHIF", "SLASHFOR", "PLUS", "SLASHWHILE",
-    "\"do\"", "SLASHDO", "\"always\"", "\"error\"", "SLASHERROR", "\"enum\"",
-    "SLASHENUM", "\"try\"", "\"catch\"", "SLASHTRY", "OR_BIN", "XOR_BIN",
-    "AND_BIN", "LEFTCURLY", "RIGHTCURLY", "\"case\"", "DIFF", "PDIFF",
-    "LESS_EQUAL", "GREAT_EQUAL", "\"is\"", "\"in\"", "\"match\"", "\"as\"",
-    "\"define\"", "\"step\"", "\"super\"", "\"mod\"", "\"alias\"", "\"void\"",
-    "\"bool\"", "\"boolean\"", "\"byte\"", "\"number\"", "\"int\"", "\"real\"",
-    "\"integer\"", "\"natural\"", "\"var\"", "\"array\"", "\"dict\"",
-    "\"file\"", "\"dir\"", "\"text\"", "\"string\"", "\"cstring\"",
-    "\"function\"", "\"char\"", "\"object\"", "\"zero\"", "\"nil\"", "\"true\"",
-    "\"false\"", "\"null\"", "\"class\"", "\"import\"", "\"include\"",
-    "\"using\"", "\"java\"", "\"javax\"", "\"else\"", "\"print\"", "\"return\"",
-    "\"echo\"", "\"while\"", "\"until\"", "\"for\"", "\"forever\"", "\"let\"",
-    "\"global\"", "\"extern\"", "\"not\"", "\"this\"", "\"input\"", "\"const\"",
-    "\"and\"", "\"or\"", "NOT_BIN", "SHIFT_LEFT", "SHIFT_RIGHT", "POWOP",
-    "NOT_EQUAL", "PASDIFF", "EQIF", "PHPID", "PHPCONSTANT", "WS_", "SL_COMMENT",
-    "ML_COMMENT", "SLASH", "SHIFTR", "SHIFTL", "ESC", "HEX_DIGIT", "VOCAB",
-    "EXPONENT", "REAL_SUFFIX",
+// A token type as the build's vocabulary names it: its constant and its
+// display name ("ID" "an identifier", "LITERAL_if" "\"if\"", "DOT" "DOT").
+struct TokenName {
+    std::string constant;
+    std::string display;
 };
-constexpr int kTypes = sizeof kDisplayNames / sizeof kDisplayNames[0];
-static_assert(kTypes == 152, "the vocabulary has 152 types");
 
-bool isKeyword(int type) { return kDisplayNames[type][0] == '"'; }
+// The vocabulary file `path` (the pinned one, or the one the build
+// generated from it): its entries by type.
+std::map<int, TokenName> readVocabulary(const std::string& path) {
+    std::ifstream file(path);
+    EXPECT_TRUE(file) << path << " not found";
+    std::string line;
+    bool named = false;  // the vocabulary's name comes first
+    std::map<int, TokenName> types;
+    while (std::getline(file, line)) {
+        if (line.empty() || line.compare(0, 2, "//") == 0) continue;
+        if (!named) {
+            named = true;
+            continue;
+        }
+        size_t eq = line.rfind('=');
+        if (eq == std::string::npos) {
+            ADD_FAILURE() << line;
+            continue;
+        }
+        int type = std::stoi(line.substr(eq + 1));
+        std::string def = line.substr(0, eq);
+        TokenName name{def, def};
+        size_t paren = def.find("(\"");
+        size_t lit = def.find("=\"");
+        if (paren != std::string::npos) {  // ID("an identifier")
+            name = {def.substr(0, paren), def.substr(paren + 2, def.size() - paren - 4)};
+        } else if (lit != std::string::npos) {  // LITERAL_if="if"
+            name = {def.substr(0, lit), def.substr(lit + 1)};
+        }
+        EXPECT_TRUE(types.emplace(type, name).second) << line;
+    }
+    return types;
+}
+
+// The vocabulary the build generated for the lexer and the parser.
+const std::map<int, TokenName>& generatedVocabulary() {
+    static const std::map<int, TokenName> types =
+        readVocabulary(VELP_BINARY_DIR "/lexer/VelandroTokenTypes.txt");
+    return types;
+}
+
+// The vocabulary's types run from 4 (0 to 3 are the runtime's) to this.
+int lastType() {
+    return generatedVocabulary().empty() ? 0 : generatedVocabulary().rbegin()->first;
+}
+
+const TokenName* tokenName(int type) {
+    auto it = generatedVocabulary().find(type);
+    return it == generatedVocabulary().end() ? nullptr : &it->second;
+}
+
+bool isKeyword(int type) {
+    const TokenName* name = tokenName(type);
+    return name && name->display[0] == '"';
+}
 
 // The keyword's text, without the quotes of its display name.
 std::string keywordText(int type) {
-    std::string name = kDisplayNames[type];
+    std::string name = tokenName(type)->display;
     name = name.substr(1, name.size() - 2);
     return name == "\\\\" ? "\\" : name;
 }
 
 // The name of the type's constant: ID, LITERAL_if, BACKSLASH, EOF, ...
 std::string typeName(int type) {
-    if (type < 0 || type >= kTypes) return "<" + std::to_string(type) + ">";
-    if (type == 7) return "ID";
-    if (type == 22) return "BACKSLASH";
-    if (isKeyword(type)) return "LITERAL_" + keywordText(type);
-    return kDisplayNames[type];
+    if (type == antlr::Token::EOF_TYPE) return "EOF";
+    const TokenName* name = tokenName(type);
+    return name ? name->constant : "<" + std::to_string(type) + ">";
 }
 
 std::string escape(const std::string& s) {
@@ -402,54 +427,24 @@ INSTANTIATE_TEST_SUITE_P(ClosingKeywords, LexerTokens, testing::ValuesIn(kClosin
 
 // --- Vocabulary and keyword table ------------------------------------------------
 
-// The vocabulary the build generated for the parser: type -> its constant
-// and display name ("ID an identifier", "LITERAL_if \"if\"").
-std::map<int, std::string> generatedVocabulary() {
-    std::ifstream file(VELP_BINARY_DIR "/lexer/VelandroTokenTypes.txt");
-    EXPECT_TRUE(file) << "generated vocabulary not found";
-    std::string line, vocabName;
-    std::map<int, std::string> seen;
-    while (std::getline(file, line)) {
-        if (line.empty() || line.compare(0, 2, "//") == 0) continue;
-        if (vocabName.empty()) {
-            vocabName = line.substr(0, line.find_first_of(" \t"));
-            continue;
-        }
-        size_t eq = line.rfind('=');
-        if (eq == std::string::npos) {
-            ADD_FAILURE() << line;
-            continue;
-        }
-        int type = std::stoi(line.substr(eq + 1));
-        std::string def = line.substr(0, eq), constant = def, display = def;
-        size_t paren = def.find("(\"");
-        size_t lit = def.find("=\"");
-        if (paren != std::string::npos) {  // ID("an identifier")
-            constant = def.substr(0, paren);
-            display = def.substr(paren + 2, def.size() - paren - 4);
-        } else if (lit != std::string::npos) {  // LITERAL_if="if"
-            constant = def.substr(0, lit);
-            display = def.substr(lit + 1);
-        }
-        EXPECT_TRUE(seen.emplace(type, constant + " " + display).second) << line;
-    }
-    EXPECT_EQ(vocabName, "Velandro");
-    return seen;
-}
-
-// Every type from 4 to 151 with its constant and display name; 0 to 3 are
-// the runtime's own.
-TEST(LexerVocabulary, GeneratedFileHasEveryType) {
-    std::map<int, std::string> seen = generatedVocabulary();
-    for (int type = 4; type < kTypes; ++type) {
-        auto it = seen.find(type);
-        EXPECT_EQ(it == seen.end() ? "(missing)" : it->second,
-                  typeName(type) + " " + kDisplayNames[type])
+// The build's vocabulary is the pinned one, type for type: the numbers
+// never move, and a type the grammar adds is pinned too.
+TEST(LexerVocabulary, GeneratedFileKeepsThePinnedTypes) {
+    std::map<int, TokenName> pinned =
+        readVocabulary(VELP_SOURCE_DIR "/lexer/VelandroPinnedTokenTypes.txt");
+    ASSERT_FALSE(pinned.empty());
+    EXPECT_EQ(pinned.begin()->first, 4);
+    EXPECT_EQ(pinned.rbegin()->first, 3 + static_cast<int>(pinned.size()));
+    for (const auto& [type, name] : generatedVocabulary()) {
+        auto it = pinned.find(type);
+        EXPECT_EQ(it == pinned.end() ? "(not pinned)" : it->second.constant + " " + it->second.display,
+                  name.constant + " " + name.display)
             << "type " << type;
-        if (it != seen.end()) seen.erase(it);
+        if (it != pinned.end()) pinned.erase(it);
     }
-    for (const auto& extra : seen)
-        ADD_FAILURE() << "unexpected type " << extra.first << " " << extra.second;
+    for (const auto& missing : pinned)
+        ADD_FAILURE() << "pinned type " << missing.first << " " << missing.second.constant
+                      << " not generated";
 }
 
 // How the lexer's direct path (BufferLexer::quickTokens) meets a token of
@@ -462,7 +457,7 @@ struct VocabularySample {
     std::vector<std::pair<std::string, Path>> samples;  // text, and how it is read
 };
 
-// ORDER VOCABULARY: every non-keyword type of lexer/VelandroPinnedTokenTypes.txt,
+// Every non-keyword type of the vocabulary (lexer/VelandroPinnedTokenTypes.txt),
 // with texts that make it. A type added to the grammar fails the walk below
 // until it is listed here, and its texts are read by both paths alike; the
 // direct path's twins of the grammar's rules (ORDER SINGLE-TOKENS,
@@ -561,8 +556,8 @@ TEST(LexerVocabulary, EveryTypeThroughBothPaths) {
     std::map<std::string, const VocabularySample*> byConstant;
     for (const VocabularySample& entry : kVocabulary)
         EXPECT_TRUE(byConstant.emplace(entry.constant, &entry).second) << entry.constant;
-    for (const auto& [type, definition] : generatedVocabulary()) {
-        std::string constant = definition.substr(0, definition.find(' '));
+    for (const auto& [type, name] : generatedVocabulary()) {
+        const std::string& constant = name.constant;
         auto it = byConstant.find(constant);
         if (isKeyword(type) && it == byConstant.end()) {
             // a keyword is a name the direct path looks up
@@ -598,8 +593,8 @@ TEST(LexerVocabulary, EveryTypeThroughBothPaths) {
 }
 
 TEST(LexerVocabulary, EveryKeywordIsReserved) {
-    for (int type = 0; type < kTypes; ++type) {
-        if (!isKeyword(type) || type == 22) continue;
+    for (int type = 0; type <= lastType(); ++type) {
+        if (!isKeyword(type) || typeName(type) == "BACKSLASH") continue;
         std::string word = keywordText(type);
         EXPECT_EQ(lex(word), (std::vector<std::string>{
                                  show({typeName(type), word, 1, 1}),

@@ -4,6 +4,7 @@
 
 #include "emit/calls.h"
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -11,119 +12,156 @@
 namespace {
 
 using Builtins = SemanticTest;
+using F = CallForm;
+using S = FunctionForm;
+
+constexpr int none = noArgument;
+constexpr int optional = optionalArgument;
+constexpr int keeps = keepsReceiver;
+constexpr int changes = changesReceiver;
 
 // The row of a method by its name and receiver type, or of a global
-// function by its name (receiver globalFunction); -1 when there is none.
-constexpr int globalFunction = -2;
-int rowOf(const std::string& name, int receiver) {
-    for (int row = 0; row < builtinRowCount; ++row) {
-        const BuiltinEntry& e = builtinTable[row];
-        bool isMethod = row < methodCount;
-        if (name == e.name && (receiver == globalFunction ? !isMethod && row > methodCount
-                                                    : isMethod && e.receiver == receiver))
-            return row;
+// function by its name (receiver noReceiver); null when there is none.
+const BuiltinEntry* rowOf(const std::string& name, int receiver) {
+    for (int i = 0; i < builtinRowCount; ++i)
+        if (name == builtinTable[i].name && builtinTable[i].receiver == receiver)
+            return &builtinTable[i];
+    return nullptr;
+}
+
+struct MethodRow {
+    const char* name;
+    int receiver;
+    const char* php;
+    int modifies;
+    CallForm kind;
+    int count;
+    int argument1, argument2;
+    int result;
+};
+
+void expectMethod(const MethodRow& expected) {
+    const BuiltinEntry* row = rowOf(expected.name, expected.receiver);
+    ASSERT_NE(row, nullptr) << expected.name;
+    EXPECT_STREQ(row->phpName, expected.php) << expected.name;
+    EXPECT_EQ(row->modifies, expected.modifies) << expected.name;
+    EXPECT_EQ(row->kind, expected.kind) << expected.name;
+    EXPECT_EQ(row->argumentCount, expected.count) << expected.name;
+    EXPECT_EQ(row->argumentTypes[0], expected.argument1) << expected.name;
+    EXPECT_EQ(row->argumentTypes[1], expected.argument2) << expected.name;
+    EXPECT_EQ(row->result, expected.result) << expected.name;
+}
+
+struct FunctionRow {
+    const char* name;
+    const char* php;
+    FunctionForm special;
+    int count;
+    std::vector<int> arguments;
+    int result;
+};
+
+void expectFunction(const FunctionRow& expected) {
+    const BuiltinEntry* row = rowOf(expected.name, noReceiver);
+    ASSERT_NE(row, nullptr) << expected.name;
+    EXPECT_STREQ(row->phpName, expected.php) << expected.name;
+    EXPECT_EQ(row->special, expected.special) << expected.name;
+    EXPECT_EQ(row->argumentCount, expected.count) << expected.name;
+    EXPECT_EQ(std::vector<int>(row->argumentTypes, row->argumentTypes + 4), expected.arguments)
+        << expected.name;
+    EXPECT_EQ(row->result, expected.result) << expected.name;
+}
+
+TEST_F(Builtins, RowsByReceiverAndName) {
+    const MethodRow methods[] = {
+        {"setDyn", typeVoid, "void", keeps, F::none, 0, none, none, typeUnknown},
+        {"toint", typeNumber, "intval", keeps, F::receiverFirst, 0, none, none, typeInteger},
+        {"insert", typeText, "", keeps, F::substrReplace, 2, typeInteger, typeText, typeVoid},
+        {"length", typeText, "strlen", keeps, F::receiverFirst, 0, none, none, typeInteger},
+        {"fill", typeText, "str_repeat", changes, F::assignResult, 2, typeText, typeInteger, typeText},
+        {"find", typeArray, "array_search", keeps, F::receiverLast, 1, typeVar, none, typeInteger},
+        {"store", typeArray, "", changes, F::filePutLines, 2, typeText, typeBoolean + optional, typeVoid},
+        {"merge", typeArray, "array_merge", changes, F::assignReceiverFirst, -1, typeVar, none, typeArray},
+        {"unshift", typeDict, "", keeps, F::prependPair, 2, typeText, typeVar, typeVoid},
+        {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeObject},
+        {"open", typeFile, "fopen", changes, F::assignResultCaught, 2, typeText, typeText, typeInteger},
+        {"readline", typeFile, "fgets,65536", keeps, F::receiverFirstNameTail, 0, none, none, typeText},
+        {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
+        // changed so that PHP accepts the calls
+        {"cat", typeText, "(function($b,$a){return $a.$b;})", changes, F::assignReceiverLast, 1, typeText, none, typeVoid},
+        {"inarray", typeArray, "in_array", keeps, F::receiverLast, 1, typeVar, none, typeBoolean},
+        {"toString", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
+        {"toText", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
+        {"find", typeText, "strpos", keeps, F::searchInText, 2, typeText, typeInteger + optional, typeInteger},
+        {"findLast", typeText, "strrpos", keeps, F::searchInText, 2, typeText, typeInteger + optional, typeInteger},
+        {"findLex", typeText, "stripos", keeps, F::searchInText, 2, typeText, typeInteger + optional, typeInteger},
+        {"max", typeArray, "max", keeps, F::nonEmptyOrFalse, 0, none, none, typeVar},
+        {"min", typeArray, "min", keeps, F::nonEmptyOrFalse, 0, none, none, typeVar},
+        {"rand", typeArray, "array_rand", keeps, F::nonEmptyOrFalse, 0, none, none, typeVar},
+        {"unique", typeArray, "array_unique", keeps, F::renumbered, 0, none, none, typeList},
+        {"find", typeDict, "array_search", keeps, F::strvalOfCall, 1, typeText, none, typeText},
+        {"hasKey", typeDict, "array_key_exists", keeps, F::receiverLast, 1, typeText, none, typeBoolean},
+        {"load", typeDict, "parse_ini_file", changes, F::loadFile, 2, typeText, typeInteger + optional, typeBoolean},
+        {"load", typeArray, "file", changes, F::loadFile, 2, typeText, typeInteger + optional, typeBoolean},
+        {"map", typeArray, "array_map", changes, F::assignReceiverLast, 1, typeFunction, none, typeArray},
+        {"reverse", typeText, "strrev", keeps, F::receiverFirst, 0, none, none, typeText},
+        {"merge", typeDict, "array_replace", changes, F::assignReceiverFirst, -1, typeVar, none, typeDict},
+        {"rsort", typeDict, "arsort", keeps, F::receiverFirst, 1, typeInteger + optional, none, typeVoid},
+        {"reverse", typeDict, "array_reverse,true", keeps, F::receiverFirstNameTail, 0, none, none, typeDict},
+        {"slice", typeDict, "array_slice,true", keeps, F::receiverFirstNameTail, 2, typeInteger, typeInteger, typeDict},
+        {"toint", typeVar, "intval", keeps, F::receiverFirst, 0, none, none, typeInteger},
+        {"tointeger", typeVar, "intval", keeps, F::receiverFirst, 0, none, none, typeInteger},
+        {"exists", typeFile, "is_resource", keeps, F::receiverFirst, 0, none, none, typeBoolean},
+    };
+    for (const MethodRow& row : methods)
+        expectMethod(row);
+    const FunctionRow functions[] = {
+        {"abs", "abs", S::plain, 1, {typeNumber, none, none, none}, typeNumber},
+        {"sign", "", S::signOfValue, 1, {typeNumber, none, none, none}, typeInteger},
+        {"localtime", "localtime(time(),1", S::callOpenedByName, 0, {none, none, none, none}, typeDict},
+        {"exit", "exit", S::plain, 1, {typeVar + optional, none, none, none}, typeVoid},
+        {"pad", "str_pad", S::plain, 4, {typeText, typeInteger, typeText + optional, typeInteger + optional}, typeText},
+        {"plural", "", S::pluralSuffix, 1, {typeInteger, none, none, none}, typeText},
+        {"swap", "list", S::swapByTemporary, 2, {typeVar, typeVar, none, none}, typeVoid},
+        {"filetime", "filemtime", S::plain, 1, {typeCharPtr, none, none, none}, typeInteger},
+        {"rewinddir", "rewinddir", S::plain, 1, {typeDir, none, none, none}, typeVoid},
+        // changed so that PHP accepts the calls
+        {"boolval", "boolval", S::plain, 1, {typeInteger, none, none, none}, typeBoolean},
+        {"isList", "is_array", S::plain, 1, {typeVar, none, none, none}, typeBoolean},
+    };
+    for (const FunctionRow& row : functions)
+        expectFunction(row);
+    EXPECT_EQ(rowOf("toXML", typeDict)->kind, F::receiverFirst);
+    EXPECT_EQ(rowOf("size", typeFile)->kind, F::receiverFirst);
+    EXPECT_EQ(rowOf("time", typeFile)->kind, F::receiverFirst);
+    EXPECT_EQ(rowOf("is_dict", noReceiver)->argumentTypes[0], typeVar);
+}
+
+// Each row is what its receiver and name find, whatever the case of the
+// name: a method on a value of its receiver's type (a var's row where no
+// receiver before var has the name), a function by its name alone.
+TEST_F(Builtins, EveryRowIsFoundByItsReceiverAndName) {
+    for (int i = 0; i < builtinRowCount; ++i) {
+        const BuiltinEntry& row = builtinTable[i];
+        std::string name = row.name;
+        // names are compared folded as equalsIgnoreCase folds them
+        for (char c : name)
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)) || c == '_') << name;
+        std::string upper = name;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(rowOf(name, row.receiver), &row) << name << ": two rows of one receiver";
+        if (row.isFunction()) {
+            EXPECT_EQ(methodTable.findGlobalFunction(upper), &row) << name;
+            continue;
+        }
+        const BuiltinEntry* found = methodTable.findForType(upper, row.receiver);
+        ASSERT_NE(found, nullptr) << name << " " << row.receiver;
+        if (row.receiver == typeVar)
+            EXPECT_TRUE(found == &row || found->receiver != typeVar) << name;
+        else
+            EXPECT_EQ(found, &row) << name << " " << row.receiver;
     }
-    return -1;
-}
-
-// Global-function row i counted as the call rule counts it.
-int functionIndex(const std::string& name) { return rowOf(name, globalFunction) - methodCount - 1; }
-
-void expectRow(const char* name, int receiver, const char* php, std::vector<int> numbers) {
-    int row = rowOf(name, receiver);
-    ASSERT_GE(row, 0) << name;
-    const BuiltinEntry& e = builtinTable[row];
-    EXPECT_STREQ(e.phpName, php) << name;
-    std::vector<int> actual;
-    if (row < methodCount)
-        actual = {e.receiver, e.modifies, static_cast<int>(e.kind), e.argumentCount,
-                  e.argumentTypes[0], e.argumentTypes[1], e.result};
-    else
-        actual = {static_cast<int>(e.special), e.argumentCount, e.argumentTypes[0],
-                  e.argumentTypes[1], e.argumentTypes[2], e.argumentTypes[3], e.result};
-    EXPECT_EQ(actual, numbers) << name;
-}
-
-TEST_F(Builtins, TableShapeAndSampleRows) {
-    // a separator after the methods, and one at the end
-    EXPECT_EQ(firstGlobalFunctionRow, methodCount + 1);
-    EXPECT_EQ(builtinRowCount, methodCount + 1 + globalFunctionCount + 1);
-    EXPECT_STREQ(builtinTable[methodCount].name, "---");
-    EXPECT_EQ(builtinTable[methodCount].receiver, 65535);
-    EXPECT_STREQ(builtinTable[builtinRowCount - 1].name, "---");
-    EXPECT_EQ(builtinTable[builtinRowCount - 1].argumentCount, 65535);
-    EXPECT_EQ(builtinTable[builtinRowCount - 1].result, 65535);
-    EXPECT_STREQ(builtinTable[0].name, "setDyn");
-
-    expectRow("setDyn", 1, "void", {1, 0, 0, 0, 0, 0, 0});
-    expectRow("toint", 4, "intval", {4, 0, 1, 0, 0, 0, 5});
-    expectRow("insert", 10, "", {10, 0, 16, 2, 5, 10, 1});
-    expectRow("length", 10, "strlen", {10, 0, 1, 0, 0, 0, 5});
-    expectRow("fill", 10, "str_repeat", {10, 1, 6, 2, 10, 5, 10});
-    expectRow("find", 11, "array_search", {11, 0, 2, 1, 16, 0, 5});
-    expectRow("store", 11, "", {11, 1, 11, 2, 10, 3 + 128, 1});
-    expectRow("merge", 11, "array_merge", {11, 1, 25, -1, 16, 0, 11});
-    expectRow("unshift", 12, "", {12, 0, 20, 2, 10, 16, 1});
-    expectRow("tolist", 16, "toList", {16, 0, 9, 0, 5 + 128, 0, 15});
-    expectRow("open", 13, "fopen", {13, 1, 7, 2, 10, 10, 5});
-    expectRow("readline", 13, "fgets,65536", {13, 0, 8, 0, 0, 0, 10});
-    expectRow("dir", 14, "dir", {14, 0, 9, 1, 10, 0, 14});
-    expectRow("abs", globalFunction, "abs", {0, 1, 4, 0, 0, 0, 4});
-    expectRow("sign", globalFunction, "", {7, 1, 4, 0, 0, 0, 5});
-    expectRow("localtime", globalFunction, "localtime(time(),1", {6, 0, 0, 0, 0, 0, 12});
-    expectRow("exit", globalFunction, "exit", {0, 1, 16 + 128, 0, 0, 0, 1});
-    expectRow("pad", globalFunction, "str_pad", {0, 4, 10, 5, 10 + 128, 5 + 128, 10});
-    expectRow("plural", globalFunction, "", {3, 1, 5, 0, 0, 0, 10});
-    expectRow("swap", globalFunction, "list", {2, 2, 16, 16, 0, 0, 1});
-    expectRow("filetime", globalFunction, "filemtime", {0, 1, 22, 0, 0, 0, 5});
-    expectRow("rewinddir", globalFunction, "rewinddir", {0, 1, 14, 0, 0, 0, 1});
-}
-
-TEST_F(Builtins, RowsChangedSoPhpAcceptsTheCalls) {
-    expectRow("cat", 10, "(function($b,$a){return $a.$b;})", {10, 1, 15, 1, 10, 0, 1});
-    expectRow("inarray", 11, "in_array", {11, 0, 2, 1, 16, 0, 3});
-    expectRow("toString", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow("toText", 11, "implode", {11, 0, 2, 1, 10 + 128, 0, 10});
-    expectRow("find", 10, "strpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("findLast", 10, "strrpos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("findLex", 10, "stripos", {10, 0, 21, 2, 10, 5 + 128, 5});
-    expectRow("max", 11, "max", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("min", 11, "min", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("rand", 11, "array_rand", {11, 0, 22, 0, 0, 0, 16});
-    expectRow("unique", 11, "array_unique", {11, 0, 24, 0, 0, 0, 18});
-    expectRow("find", 12, "array_search", {12, 0, 23, 1, 10, 0, 10});
-    expectRow("boolval", globalFunction, "boolval", {0, 1, 5, 0, 0, 0, 3});
-    expectRow("hasKey", 12, "array_key_exists", {12, 0, 2, 1, 10, 0, 3});
-    expectRow("load", 12, "parse_ini_file", {12, 1, 26, 2, 10, 5 + 128, 3});
-    expectRow("load", 11, "file", {11, 1, 26, 2, 10, 5 + 128, 3});
-    expectRow("map", 11, "array_map", {11, 1, 15, 1, 21, 0, 11});
-    expectRow("reverse", 10, "strrev", {10, 0, 1, 0, 0, 0, 10});
-    // a dict keeps its keys
-    expectRow("merge", 12, "array_replace", {12, 1, 25, -1, 16, 0, 12});
-    expectRow("rsort", 12, "arsort", {12, 0, 1, 1, 5 + 128, 0, 1});
-    expectRow("reverse", 12, "array_reverse,true", {12, 0, 8, 0, 0, 0, 12});
-    expectRow("slice", 12, "array_slice,true", {12, 0, 8, 2, 5, 5, 12});
-    expectRow("toint", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow("tointeger", 16, "intval", {16, 0, 1, 0, 0, 0, 5});
-    expectRow("exists", 13, "is_resource", {13, 0, 1, 0, 0, 0, 3});
-    expectRow("isList", globalFunction, "is_array", {0, 1, 16, 0, 0, 0, 3});
-    EXPECT_EQ(builtinTable[rowOf("toXML", 12)].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[rowOf("size", 13)].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[rowOf("time", 13)].kind, CallForm::receiverFirst);
-    EXPECT_EQ(builtinTable[rowOf("is_dict", globalFunction)].argumentTypes[0], 16);
-}
-
-TEST_F(Builtins, StartIndexPerReceiver) {
-    // each receiver's rows stand together, the first at its start index
-    for (int type : {1, 4, 5, 7, 8, 10, 11, 12, 16, 13, 14}) {
-        int start = methodTable.startIndex[type];
-        EXPECT_EQ(builtinTable[start].receiver, type) << type;
-        EXPECT_TRUE(start == 0 || builtinTable[start - 1].receiver != type) << type;
-        int row = start;
-        while (row < methodCount && builtinTable[row].receiver == type) ++row;
-        for (; row < methodCount; ++row) EXPECT_NE(builtinTable[row].receiver, type) << type;
-    }
-    EXPECT_EQ(methodTable.startIndex[3], 0);
 }
 
 TEST_F(Builtins, FindForTypeByReceiver) {
@@ -131,47 +169,64 @@ TEST_F(Builtins, FindForTypeByReceiver) {
         const char* name;
         int type;
         const char* row;   // name of the row found
-        int receiver;      // its receiver (-1 when none is found)
+        int receiver;      // its receiver (typeUnknown when none is found)
     };
     const Case cases[] = {
-        {"length", 10, "length", 10}, {"LENGTH", 10, "length", 10}, {"length", 11, "length", 11},
-        {"length", 12, "length", 11},  // a dict has the array rows after its own
-        {"length", 16, "length", 10},  // a var the first row of the name
-        {"find", 12, "find", 12},      {"find", 11, "find", 11},     {"push", 29, "push", 11},
-        {"push", 35, "push", 11},      {"keys", 12, "keys", 12},     {"keys", 11, "", -1},
-        {"toint", 3, "", -1},          {"toint", 8, "toint", 8},     {"tonatural", 8, "", -1},
-        {"setDyn", 16, "", -1},        {"setDyn", 1, "setDyn", 1},   {"length", 36, "", -1},
-        {"length", -1, "", -1},        {"lengthy", 10, "", -1},      {"dir", 14, "dir", 14},
-        {"reverse", 12, "reverse", 12}, {"reverse", 11, "reverse", 11}, {"rsort", 12, "rsort", 12},
+        {"length", typeText, "length", typeText},
+        {"LENGTH", typeText, "length", typeText},
+        {"length", typeArray, "length", typeArray},
+        {"length", typeDict, "length", typeArray},  // a dict has the array rows after its own
+        {"length", typeVar, "length", typeText},    // a var the first receiver's row of the name
+        {"toint", typeVar, "toint", typeNumber},
+        {"isArray", typeVar, "isArray", typeVar},
+        {"find", typeDict, "find", typeDict},
+        {"find", typeArray, "find", typeArray},
+        {"push", typeIntArray, "push", typeArray},
+        {"push", typeFileArray, "push", typeArray},
+        {"keys", typeDict, "keys", typeDict},
+        {"keys", typeArray, "", typeUnknown},
+        {"toint", typeBoolean, "", typeUnknown},
+        {"toint", typeNatural, "toint", typeNatural},
+        {"tonatural", typeNatural, "", typeUnknown},
+        {"setDyn", typeVar, "", typeUnknown},
+        {"setDyn", typeVoid, "setDyn", typeVoid},
+        {"length", typeCodeCount, "", typeUnknown},
+        {"length", -1, "", typeUnknown},
+        {"abs", noReceiver, "", typeUnknown},     // a function is no method
+        {"abs", typeUnknown, "", typeUnknown},
+        {"lengthy", typeText, "", typeUnknown},
+        {"dir", typeDir, "dir", typeDir},
+        {"reverse", typeDict, "reverse", typeDict},
+        {"reverse", typeArray, "reverse", typeArray},
+        {"rsort", typeDict, "rsort", typeDict},
     };
+    const BuiltinEntry other{};
     for (const Case& c : cases) {
-        int row = c.receiver < 0 ? -1 : rowOf(c.row, c.receiver);
-        methodTable.found = 99;
+        const BuiltinEntry* row = c.receiver == typeUnknown ? nullptr : rowOf(c.row, c.receiver);
+        methodTable.found = &other;
         EXPECT_EQ(methodTable.findForType(c.name, c.type), row) << c.name << " " << c.type;
         EXPECT_EQ(methodTable.found, row) << c.name << " " << c.type;
     }
-    EXPECT_EQ(methodTable.findDictMethod("sort"), rowOf("sort", 12));
-    EXPECT_EQ(methodTable.findDictMethod("push"), -1);
+    EXPECT_EQ(methodTable.findDictMethod("sort"), rowOf("sort", typeDict));
+    EXPECT_EQ(methodTable.findDictMethod("push"), nullptr);
     // a var's method of both rows: the array row beside it, the search untouched
-    methodTable.found = 7;
-    EXPECT_EQ(methodTable.arrayRowNamed("LENGTH"), rowOf("length", 11));
-    EXPECT_EQ(methodTable.arrayRowNamed("upper"), -1);
-    EXPECT_EQ(methodTable.found, 7);
+    methodTable.found = &other;
+    EXPECT_EQ(methodTable.arrayRowNamed("LENGTH"), rowOf("length", typeArray));
+    EXPECT_EQ(methodTable.arrayRowNamed("upper"), nullptr);
+    EXPECT_EQ(methodTable.found, &other);
 }
 
-TEST_F(Builtins, GlobalFunctionsAndFlags) {
-    EXPECT_EQ(methodTable.findGlobalFunction("SQRT"), 1);
-    EXPECT_EQ(methodTable.found, functionIndex("sqrt"));
-    EXPECT_STREQ(globalFunctionRow(methodTable.found).phpName, "sqrt");
-    EXPECT_EQ(methodTable.findGlobalFunction("rewinddir"), 1);
-    EXPECT_EQ(methodTable.found, functionIndex("rewinddir"));
-    EXPECT_EQ(methodTable.findGlobalFunction("strlen"), 0);
-    EXPECT_EQ(methodTable.found, -1);
-    EXPECT_STREQ(globalFunctionRow(globalFunctionCount).name, "---");
-    EXPECT_EQ(methodTable.methodFlag(rowOf("push", 11)), 1);
-    EXPECT_EQ(methodTable.methodFlag(rowOf("length", 10)), 0);
-    EXPECT_EQ(methodTable.methodFlag(-1), 0);
-    EXPECT_EQ(methodTable.methodFlag(methodCount), 0);
+TEST_F(Builtins, GlobalFunctions) {
+    EXPECT_EQ(methodTable.findGlobalFunction("SQRT"), rowOf("sqrt", noReceiver));
+    EXPECT_EQ(methodTable.found, rowOf("sqrt", noReceiver));
+    EXPECT_STREQ(methodTable.found->phpName, "sqrt");
+    EXPECT_EQ(methodTable.findGlobalFunction("rewinddir"), rowOf("rewinddir", noReceiver));
+    EXPECT_EQ(methodTable.found, rowOf("rewinddir", noReceiver));
+    // a PHP function, a method's name, nothing
+    for (const char* name : {"strlen", "length", "", "sqrt_", "_sqrt", "sqr"}) {
+        EXPECT_EQ(methodTable.findGlobalFunction(name), nullptr) << name;
+        EXPECT_EQ(methodTable.found, nullptr) << name;
+    }
 }
 
 TEST_F(Builtins, EdgeArgumentsOfTheRows) {
@@ -182,19 +237,21 @@ TEST_F(Builtins, EdgeArgumentsOfTheRows) {
         int argument;
         ArgumentEdge edge;
     } cases[] = {
-        {"dup", 10, 0, E::count},       {"fill", 10, 1, E::count},   {"reserve", 10, 0, E::count},
-        {"split", 10, 0, E::separator}, {"read", 13, 0, E::length},  {"open", 13, 0, E::path},
-        {"tofile", 10, 0, E::path},     {"store", 11, 0, E::path},   {"load", 11, 0, E::path},
-        {"load", 12, 0, E::path},       {"pad", globalFunction, 2, E::padding},
-        {"fileToArray", globalFunction, 0, E::path}, {"scandir", globalFunction, 0, E::path},
-        {"exec", globalFunction, 0, E::path}, {"system", globalFunction, 0, E::path},
-        {"length", 10, 0, E::none},
+        {"dup", typeText, 0, E::count},       {"fill", typeText, 1, E::count},
+        {"reserve", typeText, 0, E::count},   {"split", typeText, 0, E::separator},
+        {"read", typeFile, 0, E::length},     {"open", typeFile, 0, E::path},
+        {"tofile", typeText, 0, E::path},     {"store", typeArray, 0, E::path},
+        {"load", typeArray, 0, E::path},      {"load", typeDict, 0, E::path},
+        {"pad", noReceiver, 2, E::padding},   {"fileToArray", noReceiver, 0, E::path},
+        {"scandir", noReceiver, 0, E::path},  {"exec", noReceiver, 0, E::path},
+        {"system", noReceiver, 0, E::path},   {"length", typeText, 0, E::none},
     };
     for (const Case& c : cases) {
-        const BuiltinEntry& row = builtinTable[rowOf(c.name, c.receiver)];
-        EXPECT_EQ(row.edge, c.edge) << c.name;
+        const BuiltinEntry* row = rowOf(c.name, c.receiver);
+        ASSERT_NE(row, nullptr) << c.name;
+        EXPECT_EQ(row->edge, c.edge) << c.name;
         if (c.edge != E::none) {
-            EXPECT_EQ(row.edgeArgument, c.argument) << c.name;
+            EXPECT_EQ(row->edgeArgument, c.argument) << c.name;
         }
     }
 }
@@ -216,12 +273,12 @@ TEST_F(Builtins, ArgumentChecks) {
     struct Case {
         const char* callName;
         bool method;
-        int row;
+        const BuiltinEntry* row;
         std::vector<int> arguments;
         int result;
         const char* line;
     };
-    const int pad = functionIndex("pad");
+    const BuiltinEntry* pad = rowOf("pad", noReceiver);
     const Case cases[] = {
         {"pad", false, pad, {10, 5}, 1, ""},
         {"pad", false, pad, {10, 5, 10, 5}, 1, ""},
@@ -229,14 +286,19 @@ TEST_F(Builtins, ArgumentChecks) {
         {"pad", false, pad, {10, 5, 10, 5, 5}, 0, "\"pad\" requires 4 arguments, 5 found"},
         {"pad", false, pad, {10, 5, 5}, 0, "\"pad\" called with bad arguments"},
         {"pad", false, pad, {5, 5, 10}, 1, ""},  // only the last argument is checked
-        {"time", false, functionIndex("time"), {5}, 0, "\"time\" requires 0 argument, 1 found"},
-        {"merge", true, rowOf("merge", 11), {}, 1, ""},
-        {"merge", true, rowOf("merge", 11), {11, 11, 11}, 1, ""},
-        {"merge", true, rowOf("merge", 11), {26}, 0, "\"merge\" called with bad arguments"},
-        {"find", true, rowOf("find", 10), {10}, 1, ""},
-        {"find", true, rowOf("find", 10), {10, 10}, 0, "\"find\" called with bad arguments"},
-        {"length", true, rowOf("length", 10), {10}, 0, "\"length\" requires 0 argument, 1 found"},
-        {"?", true, rowOf("dup", 10), {10}, 0, "\"dup\" called with bad arguments"},  // unnamed record
+        {"time", false, rowOf("time", noReceiver), {5}, 0, "\"time\" requires 0 argument, 1 found"},
+        {"merge", true, rowOf("merge", typeArray), {}, 1, ""},
+        {"merge", true, rowOf("merge", typeArray), {11, 11, 11}, 1, ""},
+        {"merge", true, rowOf("merge", typeArray), {26}, 0, "\"merge\" called with bad arguments"},
+        {"find", true, rowOf("find", typeText), {10}, 1, ""},
+        {"find", true, rowOf("find", typeText), {10, 10}, 0, "\"find\" called with bad arguments"},
+        {"length", true, rowOf("length", typeText), {10}, 0, "\"length\" requires 0 argument, 1 found"},
+        {"?", true, rowOf("dup", typeText), {10}, 0, "\"dup\" called with bad arguments"},  // unnamed record
+        // a function row is no method, and a method row no function
+        {"abs", true, rowOf("abs", noReceiver), {4}, 0, ""},
+        {"length", false, rowOf("length", typeText), {}, 0, ""},
+        {"none", true, nullptr, {}, 0, ""},
+        {"none", false, nullptr, {}, 0, ""},
     };
     for (const Case& c : cases) {
         currentCall = new FunctionRecord(c.callName);
@@ -250,8 +312,6 @@ TEST_F(Builtins, ArgumentChecks) {
         EXPECT_EQ(printed, expected) << c.callName << " " << c.arguments.size();
         EXPECT_EQ(result, c.result) << c.callName << " " << c.arguments.size();
     }
-    EXPECT_EQ(methodTable.checkMethodArguments(methodCount), 0);
-    EXPECT_EQ(methodTable.checkFunctionArguments(globalFunctionCount), 0);
 }
 
 // The PHP text of a member call as velp writes it; the arguments are one
@@ -259,7 +319,7 @@ TEST_F(Builtins, ArgumentChecks) {
 std::string memberCall(const char* name, int type, const std::string& receiver,
                        const std::string& arguments) {
     PredefinedCall call;
-    call.row = &builtinTable[rowOf(name, type)];
+    call.row = rowOf(name, type);
     call.form = memberCallForm(call.row->kind);
     call.receiver = receiver;
     call.receiverType = type;
@@ -300,22 +360,19 @@ bool phpAvailable() { return system("php -v > /dev/null 2>&1") == 0; }
 TEST_F(Builtins, EveryPlainRowNamesAFunctionPhpHas) {
     if (!phpAvailable()) GTEST_SKIP() << "php not installed";
     std::string program = "<?php\n$missing = [];\n";
-    for (int row = 0; row < builtinRowCount; ++row) {
-        const BuiltinEntry& e = builtinTable[row];
-        using F = CallForm;
-        bool plain = row < methodCount
-                         ? (e.kind == F::receiverFirst || e.kind == F::receiverLast ||
+    for (int i = 0; i < builtinRowCount; ++i) {
+        const BuiltinEntry& e = builtinTable[i];
+        bool plain = e.isFunction()
+                         ? e.special == FunctionForm::plain
+                         : (e.kind == F::receiverFirst || e.kind == F::receiverLast ||
                             e.kind == F::assignResult || e.kind == F::assignResultCaught ||
                             e.kind == F::assignReceiverLast || e.kind == F::searchInText ||
                             e.kind == F::nonEmptyOrFalse || e.kind == F::strvalOfCall ||
-                            e.kind == F::renumbered)
-                         : (row > methodCount && row < builtinRowCount - 1 &&
-                            e.special == FunctionForm::plain);
+                            e.kind == F::renumbered);
         std::string php = e.phpName;
         if (!plain || php.empty() || php[0] == '(') continue;
         program += "if (!function_exists('" + php + "') && !in_array('" + php +
-                   "', ['empty','die','exit'])) $missing[] = '" + std::to_string(row) + " " + php +
-                   "';\n";
+                   "', ['empty','die','exit'])) $missing[] = '" + e.name + " " + php + "';\n";
     }
     program += "echo implode(\"\\n\", $missing);\n";
     EXPECT_EQ(runPhp(program), "");
@@ -326,31 +383,31 @@ TEST_F(Builtins, ChangedRowsRunUnderPhp) {
     const std::string ini = "/tmp/velp_semantic_dict.ini";
     std::ofstream(ini) << "a=1\nb=two\n";
     std::string program = "<?php\n";
-    program += "$s=\"ab\"; " + memberCall("cat", 10, "$s", "\"cd\"") + "; echo $s, \"\\n\";\n";
-    program += "$a=[1,2]; var_export(" + memberCall("inarray", 11, "$a", "2") + "); echo \"\\n\";\n";
-    program += "echo " + memberCall("toString", 11, "$a", "\"-\"") + ", \" \", " + memberCall("toText", 11, "$a", "") + ", \"\\n\";\n";
-    program += "$d=[\"k\"=>\"v\"]; echo " + memberCall("find", 12, "$d", "\"v\"") + ", \" \";\n";
-    program += "var_export(" + memberCall("hasKey", 12, "$d", "\"k\"") + "); echo \"\\n\";\n";
-    program += "var_export(" + memberCall("load", 12, "$d", "\"" + ini + "\"") + "); echo $d[\"b\"], \"\\n\";\n";
+    program += "$s=\"ab\"; " + memberCall("cat", typeText, "$s", "\"cd\"") + "; echo $s, \"\\n\";\n";
+    program += "$a=[1,2]; var_export(" + memberCall("inarray", typeArray, "$a", "2") + "); echo \"\\n\";\n";
+    program += "echo " + memberCall("toString", typeArray, "$a", "\"-\"") + ", \" \", " + memberCall("toText", typeArray, "$a", "") + ", \"\\n\";\n";
+    program += "$d=[\"k\"=>\"v\"]; echo " + memberCall("find", typeDict, "$d", "\"v\"") + ", \" \";\n";
+    program += "var_export(" + memberCall("hasKey", typeDict, "$d", "\"k\"") + "); echo \"\\n\";\n";
+    program += "var_export(" + memberCall("load", typeDict, "$d", "\"" + ini + "\"") + "); echo $d[\"b\"], \"\\n\";\n";
     program += "$x=[\"title\"=>\"T\",\"author\"=>[\"born\"=>1970,\"data\"=>\"A&B\"]]; echo " +
-               memberCall("toXML", 12, "$x", "") + ", \"\\n\";\n";
-    program += "$v=\"3x\"; echo " + memberCall("toint", 16, "$v", "") + " + " + memberCall("tointeger", 16, "$v", "") + ", \"\\n\";\n";
-    program += "$f=fopen(\"" + ini + "\",\"r\"); echo " + memberCall("size", 13, "$f", "") + ", \" \", " +
-               memberCall("time", 13, "$f", "") + " > 0 ? \"t\" : \"f\", \" \"; var_export(" +
-               memberCall("exists", 13, "$f", "") + "); echo \"\\n\";\n";
+               memberCall("toXML", typeDict, "$x", "") + ", \"\\n\";\n";
+    program += "$v=\"3x\"; echo " + memberCall("toint", typeVar, "$v", "") + " + " + memberCall("tointeger", typeVar, "$v", "") + ", \"\\n\";\n";
+    program += "$f=fopen(\"" + ini + "\",\"r\"); echo " + memberCall("size", typeFile, "$f", "") + ", \" \", " +
+               memberCall("time", typeFile, "$f", "") + " > 0 ? \"t\" : \"f\", \" \"; var_export(" +
+               memberCall("exists", typeFile, "$f", "") + "); echo \"\\n\";\n";
     // an offset outside the text finds nothing; an empty array has no
     // greatest, least or random element; a list stays numbered from 0
-    program += "$t=\"abc\"; var_export([" + memberCall("find", 10, "$t", "\"c\",1") + ", " +
-               memberCall("find", 10, "$t", "\"a\",4") + ", " + memberCall("findLast", 10, "$t", "\"a\",-4") + ", " +
-               memberCall("findLex", 10, "$t", "\"B\"") + "]); echo \"\\n\";\n";
-    program += "$e=[]; $n=[3,1,3]; var_export([" + memberCall("max", 11, "$e", "") + ", " +
-               memberCall("min", 11, "$e", "") + ", " + memberCall("rand", 11, "$e", "") + ", " +
-               memberCall("max", 11, "$n", "") + ", " + memberCall("min", 11, "$n", "") + ", " +
-               memberCall("unique", 11, "$n", "") + "]); echo \"\\n\";\n";
-    program += "echo " + std::string(builtinTable[rowOf("boolval", globalFunction)].phpName) + "(2) === true ? \"bool\" : \"int\", \"\\n\";\n";
-    program += std::string("var_export([") + builtinTable[rowOf("isList", globalFunction)].phpName + "([1]), " +
-               builtinTable[rowOf("is_dict", globalFunction)].phpName + "([\"a\"=>1]), " + builtinTable[rowOf("is_dict", globalFunction)].phpName + "([1,2]), " +
-               builtinTable[rowOf("is_dict", globalFunction)].phpName + "(\"a\")]);\n";
+    program += "$t=\"abc\"; var_export([" + memberCall("find", typeText, "$t", "\"c\",1") + ", " +
+               memberCall("find", typeText, "$t", "\"a\",4") + ", " + memberCall("findLast", typeText, "$t", "\"a\",-4") + ", " +
+               memberCall("findLex", typeText, "$t", "\"B\"") + "]); echo \"\\n\";\n";
+    program += "$e=[]; $n=[3,1,3]; var_export([" + memberCall("max", typeArray, "$e", "") + ", " +
+               memberCall("min", typeArray, "$e", "") + ", " + memberCall("rand", typeArray, "$e", "") + ", " +
+               memberCall("max", typeArray, "$n", "") + ", " + memberCall("min", typeArray, "$n", "") + ", " +
+               memberCall("unique", typeArray, "$n", "") + "]); echo \"\\n\";\n";
+    const std::string isDict = rowOf("is_dict", noReceiver)->phpName;
+    program += "echo " + std::string(rowOf("boolval", noReceiver)->phpName) + "(2) === true ? \"bool\" : \"int\", \"\\n\";\n";
+    program += std::string("var_export([") + rowOf("isList", noReceiver)->phpName + "([1]), " +
+               isDict + "([\"a\"=>1]), " + isDict + "([1,2]), " + isDict + "(\"a\")]);\n";
     std::string expected =
         "abcd\n"
         "true\n"

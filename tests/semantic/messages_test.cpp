@@ -20,13 +20,16 @@ protected:
     }
 };
 
-TEST_F(Reporters, TableHoldsNinetyOneTextsThenNull) {
+// The codes are listed (velp -!) and replaced (errors.fr) by number: a
+// message keeps its code.
+TEST_F(Reporters, TableHoldsATextPerCodeThenNull) {
     EXPECT_STREQ(errorMessages[0], "unknown error");
     EXPECT_STREQ(errorMessages[46], "not declared");
     EXPECT_STREQ(errorMessages[69], "");
     EXPECT_STREQ(errorMessages[79], "\"$\" not declared, or \"$\" method not defined");
-    EXPECT_STREQ(errorMessages[90], "unbalanced XML tag");
-    EXPECT_EQ(errorMessages[91], nullptr);
+    for (int code = 0; code < errorMessageCount; ++code)
+        EXPECT_NE(errorMessages[code], nullptr) << code;
+    EXPECT_EQ(errorMessages[errorMessageCount], nullptr);
 }
 
 TEST_F(Reporters, PlainReportersWriteOneCountedLine) {
@@ -84,7 +87,7 @@ TEST_F(Reporters, DollarInsideInsertedTextIsNoPlaceholder) {
 }
 
 TEST_F(Reporters, ExtraFillsChangeNothing) {
-    pendingMessage = errorMessages[85];
+    pendingMessage = errorMessages[messageCode(Msg::badSyntax)];
     substituteArgument("if");  // fills the one placeholder
     std::string filled = pendingMessage;
     EXPECT_EQ(filled, "bad if syntax");
@@ -137,10 +140,11 @@ TEST_F(Reporters, DumpListsCodesFromOne) {
     std::string listing = captured([] { dumpErrorMessages(); });
     EXPECT_EQ(listing.rfind("1 syntax error\n2 semantic error\n", 0), 0u);
     EXPECT_NE(listing.find("\n69 \n"), std::string::npos);
-    const std::string last = "\n90 unbalanced XML tag\n";
-    ASSERT_GT(listing.size(), last.size());
-    EXPECT_EQ(listing.substr(listing.size() - last.size()), last);
-    EXPECT_EQ(listing.find("unknown error"), std::string::npos);
+    // every code but 0, each on its line
+    std::string expected;
+    for (int code = 1; code < errorMessageCount; ++code)
+        expected += std::to_string(code) + " " + errorMessages[code] + "\n";
+    EXPECT_EQ(listing, expected);
 }
 
 }  // namespace
@@ -154,7 +158,7 @@ TEST_F(Reporters, LoadedMessagesReplaceTheirCodesOnly) {
     std::filesystem::current_path(directory);
     {
         std::ofstream file("errors.fr");
-        file << "# comment\n46 non déclaré\n95 hors table\n-1 négatif\n7 cas attendu\n1234 fin\n8 jamais\n";
+        file << "# comment\n46 non déclaré\n999 hors table\n-1 négatif\n7 cas attendu\n1234 fin\n8 jamais\n";
     }
     const char* saved[errorMessageCount + 1];
     std::copy(errorMessages, errorMessages + errorMessageCount + 1, saved);
@@ -165,7 +169,7 @@ TEST_F(Reporters, LoadedMessagesReplaceTheirCodesOnly) {
     EXPECT_STREQ(errorMessages[46], "non déclaré");
     EXPECT_STREQ(errorMessages[7], "cas attendu");
     EXPECT_STREQ(errorMessages[8], "case block expected");
-    EXPECT_EQ(errorMessages[91], nullptr);
+    EXPECT_EQ(errorMessages[errorMessageCount], nullptr);
     EXPECT_EQ(captured([] { reportErrorName(Msg::notDeclared, "x"); }),
               "a.vel L12: \"x\" non déclaré\n");
     std::copy(saved, saved + errorMessageCount + 1, errorMessages);

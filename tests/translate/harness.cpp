@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <antlr/ANTLRException.hpp>
+#include <gtest/gtest.h>
 
 #include "VelandroLexer.hpp"
 #include "VelandroParser.hpp"
@@ -136,6 +137,24 @@ Translation translate(const std::string& text, const std::string& name, StartRul
     if (!ownFolder.empty())
         std::filesystem::remove_all(ownFolder);
     return result;
+}
+
+std::string lastStatementPhp(const std::string& program)
+{
+    startRun();
+    std::string php = translate(program + "\n", "alone.vel").php;
+    std::string::size_type end = php.rfind("?>");
+    php = php.substr(0, end == std::string::npos ? php.size() : end);
+    end = php.find_last_not_of(" \n");
+    php = php.substr(0, end == std::string::npos ? 0 : end + 1);
+    std::string::size_type start = php.find_last_of('\n');
+    php = php.substr(start == std::string::npos ? 0 : start + 1);
+    start = php.find_first_not_of(' ');
+    php = start == std::string::npos ? std::string() : php.substr(start);
+    // an empty text would be found anywhere
+    if (php.empty() || php == "<?php")
+        ADD_FAILURE() << "no statement translated from: " << program;
+    return php;
 }
 
 CommandResult runCommand(const std::string& command, const std::string& input)

@@ -30,6 +30,12 @@ enum class StartRule { sourceFile, webPage };
 Translation translate(const std::string& text, const std::string& name = "test.vel",
                       StartRule rule = StartRule::sourceFile, const std::string& target = "");
 
+// The PHP that the last statement of `program` writes, translated alone in
+// a new run: its last line, without the file's end or indentation. A test
+// of recovery finds it after the bad statement, whatever the form of the
+// statement's PHP.
+std::string lastStatementPhp(const std::string& program);
+
 // A fresh temporary folder; the caller removes it.
 std::string makeTempFolder();
 

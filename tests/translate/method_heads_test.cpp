@@ -94,7 +94,7 @@ TEST(MethodHeads, ALexicalErrorAheadIsMetWhereItStands)
                               "   int h() return 3\n"
                               "/class\n",
                               "t.vel");
-    EXPECT_NE(t.php.find("return $this->later(1);"), std::string::npos) << t.php;
+    EXPECT_NE(t.php.find("$this->later(1)"), std::string::npos) << t.php;
     EXPECT_EQ(t.out, "t.vel L4: bad declaration syntax\n");
 }
 

@@ -30,13 +30,14 @@ TEST(Robustness, HandlersRestoreTheExpressionLevel)
         "print (1 = 2) = [1 2 = 3",  "print not [1 2 and true",   "print 1 + array(1 2 mod 3",
         "print 7 mod [1 2 mod 3",    "int x = 1 + [1 2 * 3",      "print 1 in [1 2 in 3",
     };
+    const std::string five = lastStatementPhp("print 5");
     for (const char* line : broken) {
         Translation t = translate(std::string(line) + "\nprint 5\n");
         EXPECT_FALSE(t.escaped) << line;
         EXPECT_TRUE(t.closed) << line;
         EXPECT_GE(t.errors, 1) << line;
         EXPECT_EQ(t.out.find("Exception"), std::string::npos) << line;
-        EXPECT_NE(t.php.find("echo 5, \"\\n\";"), std::string::npos) << line << "\n" << t.php;
+        EXPECT_NE(t.php.find(five), std::string::npos) << line << "\n" << t.php;
         EXPECT_EQ(exprLevel, 0) << line;
 
         Translation page = translate("{|<p>|}<?vel " + std::string(line) + " ?>{|</p>|}\n{|" +
@@ -44,8 +45,7 @@ TEST(Robustness, HandlersRestoreTheExpressionLevel)
                                      "page.vel", StartRule::webPage);
         EXPECT_FALSE(page.escaped) << line;
         EXPECT_TRUE(page.closed) << line;
-        EXPECT_NE(page.php.find("echo 5, \"\\n\";"), std::string::npos) << line << "\n"
-                                                                       << page.php;
+        EXPECT_NE(page.php.find(five), std::string::npos) << line << "\n" << page.php;
     }
 }
 
@@ -66,6 +66,7 @@ const Form nestingForms[] = {
 // the line, and the next line is translated.
 TEST(Robustness, NestingLimitInEveryForm)
 {
+    const std::string two = lastStatementPhp("print 2");
     for (const Form& f : nestingForms) {
         std::string within = repeated(f.open, 1900) + f.inner + repeated(f.close, 1900);
         startRun();
@@ -82,7 +83,7 @@ TEST(Robustness, NestingLimitInEveryForm)
         const std::string line = f.prelude.empty() ? "test.vel:2:" : "test.vel:3:";
         EXPECT_EQ(t.err.rfind(line, 0), 0u) << f.open << "\n" << t.err.substr(0, 400);
         EXPECT_NE(t.err.find("expression nested too deeply"), std::string::npos) << f.open;
-        EXPECT_NE(t.php.find("echo 2, \"\\n\";"), std::string::npos) << f.open;
+        EXPECT_NE(t.php.find(two), std::string::npos) << f.open;
     }
 }
 
@@ -148,6 +149,7 @@ TEST(Robustness, ReferenceChainsCountAsNesting)
         {"a", "[0]", " = 1"},
         {"print $x", "[0]", ""},
     };
+    const std::string two = lastStatementPhp("print 2");
     for (const Chain& c : chains) {
         std::string folder = makeTempFolder();
         startRun();
@@ -165,7 +167,7 @@ TEST(Robustness, ReferenceChainsCountAsNesting)
         EXPECT_EQ(beyond.errors, 1) << c.head << c.step << "\n" << beyond.out.substr(0, 300);
         EXPECT_EQ(beyond.err.rfind("test.vel:7:", 0), 0u) << c.head << c.step;
         EXPECT_NE(beyond.err.find("expression nested too deeply"), std::string::npos);
-        EXPECT_NE(beyond.php.find("echo 2, \"\\n\";"), std::string::npos) << c.head << c.step;
+        EXPECT_NE(beyond.php.find(two), std::string::npos) << c.head << c.step;
     }
 }
 

@@ -199,6 +199,7 @@ TEST(StartRules, FileCutShortLeavesNothingForTheNext)
 // reported with their own numbers.
 TEST(ParserFrame, RecoveryKeepsTheLineCount)
 {
+    const std::string last = lastStatementPhp("print 3");
     startRun();
     Translation t = translate("int a = 1 # c\n"
                               "print 2 # d\n"
@@ -211,7 +212,7 @@ TEST(ParserFrame, RecoveryKeepsTheLineCount)
                      "test.vel L6: \"k\" not declared\n"
                      "test.vel L6: can't assign to unknow type, from integer\n");
     EXPECT_NE(t.err.find("test.vel:2:9: unexpected token: # d"), std::string::npos) << t.err;
-    EXPECT_NE(t.php.find("echo 3, \"\\n\";"), std::string::npos) << t.php;
+    EXPECT_NE(t.php.find(last), std::string::npos) << t.php;
     EXPECT_EQ(t.lines, 8);   // one past the last line
 }
 
@@ -304,6 +305,7 @@ TEST(Expressions, ChainsThatNestInPhp)
                           {"a", " + [1]", ""},   {"a", " - a", ""},   {"a", " | a", ""},
                           {"a", " ^ [1]", ""},   {"a", " & a", ""},   {"", "- ", "1"}};
     const std::string prelude = "array a = [1, 2, 3]\ntext s = \"abc\"\n";
+    const std::string last = lastStatementPhp("print 1");
     for (const Case& c : cases) {
         std::string fine = c.head + repeated(c.step, 1000) + c.tail;
         std::string folder = makeTempFolder();
@@ -322,7 +324,7 @@ TEST(Expressions, ChainsThatNestInPhp)
         EXPECT_TRUE(beyond.closed) << c.step;
         EXPECT_GE(beyond.errors, 1) << c.step;
         EXPECT_NE(beyond.err.find("expression nested too deeply"), std::string::npos) << c.step;
-        EXPECT_NE(beyond.php.find("echo 1, \"\\n\";"), std::string::npos) << c.step;
+        EXPECT_NE(beyond.php.find(last), std::string::npos) << c.step;
     }
 }
 

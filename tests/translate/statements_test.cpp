@@ -39,6 +39,7 @@ TEST(ControlNesting, BlocksDeeperThanTheTableAreOneDiagnostic)
         {"try", "/try"},
         {"error", "/error"},
     };
+    const std::string after = lastStatementPhp("print \"after\"");
     for (const Case& c : cases) {
         startRun();
         Translation result = translate(nested(5000, c.open, "print x", c.close));
@@ -49,18 +50,20 @@ TEST(ControlNesting, BlocksDeeperThanTheTableAreOneDiagnostic)
             << c.open;
         EXPECT_EQ(result.err, "") << c.open;
         // the lines after the skipped statement are translated, counted
-        EXPECT_NE(result.php.find("echo \"after\", \"\\n\";"), std::string::npos) << c.open;
+        EXPECT_NE(result.php.find(after), std::string::npos) << c.open;
         EXPECT_EQ(result.lines, 10004) << c.open;
     }
 }
 
 TEST(ControlNesting, DeepBlocksWithinTheTableTranslate)
 {
+    const std::string body = lastStatementPhp("int x\nprint x");
     startRun();
     Translation result = translate(nested(120, "if x = 1", "print x", "/if"));
     EXPECT_EQ(result.errors, 0);
     EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.php.find(std::string(120 * 3, ' ') + "echo $x, \"\\n\";"), std::string::npos);
+    // the body at the depth of its blocks
+    EXPECT_NE(result.php.find("\n" + std::string(120 * 3, ' ') + body), std::string::npos);
 }
 
 // A deep statement that never closes holds the rest of the code: it is
