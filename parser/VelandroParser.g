@@ -118,7 +118,6 @@ sourceBody
 // Header items, top-level items and statements
 
 headerItem
-options { defaultErrorHandler = true; }
     :   "import" importPath
     |   "include" includePath
     |   "using" ID newLine
@@ -138,6 +137,8 @@ options { defaultErrorHandler = true; }
             SLASHEXTERN
         )
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
 
 // The file after "import", its line written as a require_once.
 importPath
@@ -167,7 +168,6 @@ includePath
     ;
 
 topLevelItem
-options { defaultErrorHandler = true; }
 { ExpressionLevelScope levels; }   // the handler leaves no level behind
     :   newLine
     |   SEMI
@@ -200,23 +200,38 @@ options { defaultErrorHandler = true; }
     |   ( Q_COMMENT ) => comment
     |   ( NATIVECODE ) => nativeCode
     |   statement { newlineState = 0; }
-    |   strayClosingLine
+    |   strayLine
+    |   strayPart
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
 
-// A closing keyword, or a part of a compound statement, that no statement
-// opened: reported (unless a statement's handler just reported it), its
-// line skipped, and the file read on.
-strayClosingLine
-    :   strayCloser
-    |   { reportStrayLine(); }
-        ( "else" | "case" | "always" | "until" | "catch" | "let" )
+// A line that begins where no statement can: with a closing keyword that no
+// open statement takes, a part of a compound statement where none is open,
+// or a token that begins no line. Reported (unless a statement's handler
+// just reported it), its line skipped, and the code read on.
+strayLine
+    :   { reportStrayLine(); }
+        (   SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY
+        |   SLASHENUM | SLASHEXTERN
+        |   RIGHTPAR | RIGHTSQUARE | RIGHTCURLY | COMMA | DOT | COLON | QUESTION
+        |   DOTDOT | MINMIN | EQIF | DIFF | PDIFF | PLUS | MINUS | MUL | DIV
+        |   "mod" | AND_BIN | OR_BIN | XOR_BIN | SHIFT_LEFT | SHIFT_RIGHT | POWOP
+        |   NOT_BIN | "not" | "and" | "or" | "is" | "as" | "step" | "forever"
+        |   LEFTPAR | LEFTSQUARE | LEFTCURLY | TEMPLATE | XCLOSE
+        |   "this" | "zero" | "nil" | "true" | "false" | "null"
+        )
         { skipRestOfLine(); }
     ;
 
-// The same for a closing keyword inside a block, which goes on after it.
-strayCloser
+// The same for a part of a compound statement where none is open (a test
+// line of a composite if begins with its comparison).
+strayPart
     :   { reportStrayLine(); }
-        ( SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY )
+        (   "else" | "case" | "always" | "until" | "catch" | "let"
+        |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
+        |   "in" | "match"
+        )
         { skipRestOfLine(); }
     ;
 
@@ -248,6 +263,7 @@ statementEnd
 { if (writeStatementEnd()) return; }
     :   EOL
     |   SEMI
+    |   trailingComment[false]
         // Never taken (the init action above takes these tokens); it tells
         // the callers' decisions that a statement may end there.
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
@@ -256,6 +272,14 @@ statementEnd
 blockStart
     :   newLine
     |   COLON
+    |   trailingComment[false]
+    ;
+
+// A "#" comment after code on its line, which no statement takes: a syntax
+// error at the "#". It ends the line as its line end would, so that the
+// statement before it stands (`written`: which wrote its line end itself).
+trailingComment[bool written]
+    :   c:Q_COMMENT { endLineAtComment(c, written); }
     ;
 
 // A line end, written as one (never a second empty line).
@@ -302,17 +326,28 @@ defineDeclaration
 
 // Named constants: one line of items, or a block closed by "/enum".
 enumDeclaration
-options { defaultErrorHandler = true; }
     :   "enum"
         (   blockStart
             enumBlock
-        |   enumeratorList
-        |   ( "let" | QUESTION )
-            (   enumeratorList
-            |   lineEnd
-                enumeratorList
-            )
+        |   (   ( "let" | QUESTION )
+                ( lineEnd )?
+            )?
+            enumeratorList
+            enumLineEnd
         )
+    ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+
+// The end of a one-line enumeration, taken with it: what begins the next
+// line is then no part of the list.
+enumLineEnd
+{ if (codeEndsHere()) return; }
+    :   newLine
+    |   SEMI
+    |   comment
+        // Never taken (the init action takes these tokens).
+    |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
 
 // A syntax error inside the block keeps its "/enum".
@@ -677,7 +712,9 @@ classHead
             )*
         |
         )
-        (   blockStart
+        // a comment may end the line of a class head
+        (   newLine
+        |   COLON
         |   comment
         )
     ;
@@ -727,6 +764,7 @@ functionDefinition
             (   statementOrLineEnd
             |   superConstructorCall
                 statementEnd
+            |   { strayLineAhead() }? strayLine
             )*
             indentedReturn
         |   (   ( "let" | QUESTION )
@@ -843,6 +881,7 @@ declarationEnd
 }
     :   SEMI { emitNewline(); }
     |   newLine
+    |   trailingComment[false]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -935,7 +974,6 @@ memberCallStatement
 // Targets, an operator, values. A compound operator stands alone between
 // target and value ("x + 1" adds 1 to x).
 assignmentStatement
-options { defaultErrorHandler = true; }
 { ExpressionLevelScope levels; }   // the handler leaves no level behind
     :   { beginAssignment(); }
         lvalue
@@ -962,6 +1000,8 @@ options { defaultErrorHandler = true; }
         )
         assignmentEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
 
 // A value of an assignment, wrapped as an array for an array target at
 // the same position.
@@ -976,6 +1016,7 @@ assignmentEnd
 { if (codeEndsHere()) return; }
     :   lineEnd
     |   SEMI
+    |   trailingComment[true]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -1055,7 +1096,6 @@ xmlAttribute
 // Print, echo and input
 
 printStatement
-options { defaultErrorHandler = true; }
     :   "print"
         (   printValue
             ( nextPrintValue )*
@@ -1064,15 +1104,18 @@ options { defaultErrorHandler = true; }
         )
         statementEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
 
 echoStatement
-options { defaultErrorHandler = true; }
     :   "echo"
         printValue
         ( nextPrintValue )*
         { emitEcho(false); }
         statementEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
 
 // The first value of print or echo, which starts the statement's
 // expression state anew.
@@ -1149,6 +1192,7 @@ loopJumpEnd[bool written]
 }
     :   newLine
     |   SEMI
+    |   trailingComment[false]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -1180,7 +1224,7 @@ nestedBlock
     :   { openNestedBlock(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { closeNestedBlock(); }
     ;
@@ -1192,7 +1236,7 @@ indentedBody
     :   { indentMore(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { indentLess(); }
     ;
@@ -1202,7 +1246,7 @@ indentedBody
 doBody
     :   (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
     ;
 
@@ -1228,7 +1272,8 @@ compositeTestOperator
 // A plain if: a condition, then a one-line body with an optional one-line
 // else, or a block with an optional else block and "/if".
 ifBody
-    :   newExpression
+    :   { resetExpressions(); }
+        condition
         { openConditionBlock(); }
         (   { beginOneLineIfBody(); }
             oneLineBody
@@ -1273,7 +1318,7 @@ compositeTestLine
         (   { beginCompositeComparison(line); }
             comparisonOperator
             { beginCompositeValue(line); }
-            expression
+            condition
             { completeCompositeComparison(line); }
         |   "in" inTest
         )
@@ -1286,7 +1331,7 @@ compositeTestLine
 elsePart
     :   "else"
         { openElsePart(); }
-        ( COLON )?
+        ( options { greedy = true; } : COLON )?
         nestedBlock
     ;
 
@@ -1299,7 +1344,7 @@ whileStatement
 { CompoundStatement statement(*this); }
     :   "while"
         { beginWhileStatement(); }
-        (   expression
+        (   condition
             { writeWhileCondition(); }
         |   "forever" { writeWhileHead(true); }
         )
@@ -1325,7 +1370,7 @@ whileBlock
         { indentMore(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { closeWhileBlock(); }
         (   whileStep
@@ -1373,7 +1418,7 @@ doTail
         |   doUntil
         |   "while"
             { beginDoWhile(); }
-            (   expression
+            (   condition
                 { writeDoWhileCondition(); }
             |   "forever" { emitText("true)"); }
             )
@@ -1383,7 +1428,7 @@ doTail
 doUntil
     :   "until"
         { beginDoUntil(); }
-        expression
+        condition
         { writeDoUntilCondition(); }
     ;
 
@@ -1424,7 +1469,7 @@ caseClause
 
 // A case's value and its block.
 caseBlock
-    :   expression
+    :   condition
         { openConditionBlock(); }
         blockStart
         nestedBlock
@@ -1433,7 +1478,7 @@ caseBlock
 alwaysClause
 { OpenedBefore opened; }
     :   "always"
-        ( COLON )?
+        ( options { greedy = true; } : COLON )?
         doBody
     ;
     exception
@@ -1463,7 +1508,7 @@ tryStatement
         { beginTryStatement(); }
         (   options { greedy = true; }
         :   statementOrLineEnd
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         (   "catch"
             { beginCatch(); statement.caught = true; }
@@ -1474,7 +1519,7 @@ tryStatement
             { openCatchBlock(); }
             (   options { greedy = true; }
             :   statementOrLineEnd
-            |   { strayCloserAhead() }? strayCloser
+            |   { strayLineAhead() }? strayLine
             )*
         )?
         { closeTryStatement(statement.caught); }
@@ -1572,8 +1617,7 @@ forIn
 // PHP ranks its comparisons above "&", "|" and "^" and refuses to chain
 // them. The subject of "in" is the operand before it, not the whole level.
 expression
-options { defaultErrorHandler = true; }
-{ ExpressionChain chain(*this); }   // with its levels: the handler leaves none behind
+{ ExpressionChain chain(*this); }   // with its levels: an error leaves none behind
     :   { chain.open(); }
         bitOrExpression
         { notInFlag = 0; }
@@ -1601,6 +1645,16 @@ options { defaultErrorHandler = true; }
             { chain.completeTest(); }
         )*
         { chain.close(); }
+    ;
+
+// The condition of a compound statement. A syntax error in it is reported
+// where it stands and the rest of the condition skipped: the statement goes
+// on with its block, on a condition cut short ("null" when nothing is
+// left). A syntax error in any other expression goes to the statement or
+// the call around it.
+condition
+options { defaultErrorHandler = true; }
+    :   expression
     ;
 
 logicalOperator
@@ -2031,6 +2085,9 @@ identifierReference
             { closeSliceBound(segment); }
         |   LEFTSQUARE RIGHTSQUARE
             { segment.takeCurrentElement(); }
+            // Any other bracket is a bad index, read as one so that the
+            // syntax error stands where it goes wrong.
+        |   LEFTSQUARE boundExpression RIGHTSQUARE
         )*
         { segment.finish(); }
     ;
@@ -2268,6 +2325,14 @@ boundOperand
     |   ( ID ( DOT ID )* LEFTPAR ) => memberCallOperand
     |   ( ID DOT ID ) => boundMemberAccess
     |   memberName
+    |   indexedName
+    ;
+
+// A name with an index, which no bound takes: the syntax error stands at
+// its "[".
+indexedName
+{ refuseToken(2); }
+    :   ID LEFTSQUARE
     ;
 
 // A member access: a name, then members, not called.

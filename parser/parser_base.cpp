@@ -23,6 +23,39 @@
 
 namespace {
 using T = VelandroTokenTypes;
+
+// How a token changes the depth of open brackets.
+int bracketStep(int type)
+{
+    switch (type) {
+    case T::LEFTPAR: case T::LEFTSQUARE: case T::LEFTCURLY: return 1;
+    case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY: return -1;
+    default: return 0;
+    }
+}
+
+// "else", "case", "always", "until", "catch" and "let": a part of a
+// compound statement, which ends the block before it.
+bool isStatementPart(int type)
+{
+    return type == T::LITERAL_else || type == T::LITERAL_case || type == T::LITERAL_always
+        || type == T::LITERAL_until || type == T::LITERAL_catch || type == T::LITERAL_let;
+}
+
+// A line of a statement that goes on from the line before: it begins with
+// a closing bracket or a comma.
+bool continuesStatement(int type)
+{
+    return type == T::RIGHTPAR || type == T::RIGHTSQUARE || type == T::RIGHTCURLY
+        || type == T::COMMA;
+}
+}  // namespace
+
+// The block loops: { strayLineAhead() }? strayLine
+bool ParserBase::strayLineAhead()
+{
+    int type = LA(1);
+    return !isStatementPart(type) && !openStatementTakes(type);
 }
 
 // Every rule's handler: the runtime's report of a syntax error
@@ -31,10 +64,29 @@ void ParserBase::reportError(const antlr::RecognitionException& ex)
 {
     // What the rules around a too deep operand find missing at the end of
     // its line is the same error, reported once.
-    if (atTooDeepStop())
+    if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
         return;
     antlr::LLkParser::reportError(ex);
     ++errorCount;
+}
+
+// reportError, and the handlers that report a bad statement in words
+// writes nothing; true once a line: its first syntax error speaks for it
+bool ParserBase::firstErrorOfLine(int line)
+{
+    if (line == reportedLine)
+        return false;
+    reportedLine = line;
+    return true;
+}
+
+// The handlers that report in words: the line of the syntax error, or of
+// the token ahead for a lexical one (which stays there)
+int ParserBase::errorLine(const antlr::ANTLRException& ex)
+{
+    if (auto* recognition = dynamic_cast<const antlr::RecognitionException*>(&ex))
+        return recognition->getLine();
+    return lineNumber;
 }
 
 // functionCall, memberElement: after a bad call that consumed nothing
@@ -90,7 +142,9 @@ void ParserBase::skipUntil(const antlr::BitSet& follow, int previous)
 {
     while (LA(1) != antlr::Token::EOF_TYPE && LA(1) != T::Q_COMMENT &&
            !(inClass && LA(1) == T::SLASHCLASS)) {
-        if (follow.member(LA(1))) {
+        // "<" stands in a follow set where it ends page code ("<" "/script");
+        // inside the line it is a comparison, part of what is skipped.
+        if (follow.member(LA(1)) && !(LA(1) == T::LESSER && LA(2) != T::SLASHSCRIPT)) {
             bool statementStartOnly = LA(1) == T::REAL_LITERAL || LA(1) == T::INTEGER ||
                                       LA(1) == T::STRING_LITERAL || LA(1) == T::ATCHAR;
             if (!statementStartOnly || previous == 0 || previous == T::EOL || previous == T::SEMI)
@@ -113,6 +167,35 @@ void ParserBase::skipRestOfLine()
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
+}
+
+// abandonLine: after a syntax error in a line's statement or item
+// writes nothing; skips the rest of the line, and the lines that go on with
+// its statement: after brackets the skipped text left open, or where the
+// next line begins with a closing bracket or a comma. The line end stays
+// for the caller, unless the last skip stopped at it already (it goes then,
+// so that the parse moves on).
+void ParserBase::skipBadRest()
+{
+    int depth = 0;
+    for (;;) {
+        while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
+               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
+            depth += bracketStep(LA(1));
+            lineNumber += countLineEnds(LT(1)->getText());
+            consume();
+        }
+        if (LA(1) != T::EOL || !(depth > 0 || continuesStatement(LA(2))))
+            break;
+        ++lineNumber;
+        consume();
+    }
+    if (recoveryStop && LT(1).get() == recoveryStop.get() && LA(1) != antlr::Token::EOF_TYPE &&
+        LA(1) != T::CLOSEVEL) {
+        lineNumber += countLineEnds(LT(1)->getText());
+        consume();
+    }
+    recoveryStop = LT(1);
 }
 
 // externBlockItem, externFunctionDeclaration, externClassHead,
@@ -245,7 +328,7 @@ bool ParserBase::firstBadCallHere()
     if (atTooDeepStop() || (badCallStop && LT(1).get() == badCallStop.get()))
         return false;
     badCallStop = LT(1);
-    return true;
+    return firstErrorOfLine(LT(1)->getLine());
 }
 
 // expressionStatement, postfixExpression: the predicate of a member call
@@ -446,11 +529,18 @@ bool ParserBase::skippedAsTooDeep(int blocks)
     return true;
 }
 
-void ParserBase::requireStatementEnd(bool commentEnds)
+void ParserBase::requireStatementEnd()
 {
-    if (LA(1) != T::EOL && LA(1) != T::SEMI && !(commentEnds && LA(1) == T::Q_COMMENT)
-        && !codeEndsHere())
+    if (!statementEndAhead())
         throw antlr::NoViableAltException(LT(1), getFilename());
+}
+
+void ParserBase::endLineAtComment(const antlr::RefToken& comment, bool written)
+{
+    reportError(antlr::NoViableAltException(comment, getFilename()));
+    ++lineNumber;
+    if (!written)
+        emitNewlineOnce();
 }
 
 bool ParserBase::openOneLineWhileBody()
@@ -474,6 +564,11 @@ void ParserBase::reportUnexpectedToken()
     reportError(antlr::NoViableAltException(LT(1), getFilename()));
 }
 
+void ParserBase::refuseToken(unsigned int i)
+{
+    throw antlr::NoViableAltException(LT(i), getFilename());
+}
+
 void ParserBase::recoverExternLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
 {
     reportError(ex);
@@ -490,6 +585,12 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
 {
     reportError(ex);
     skipToEnumEnd();
+}
+
+void ParserBase::abandonLine(const antlr::RecognitionException& ex)
+{
+    reportError(ex);
+    skipBadRest();
 }
 
 void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
@@ -512,7 +613,8 @@ void ParserBase::abandonStatement(const antlr::ANTLRException& ex,
     restoreOpened(statement.opened);
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    reportBadSyntax(word);
+    if (firstErrorOfLine(errorLine(ex)))
+        reportBadSyntax(word);
     skipBadStatement(statement.first);
 }
 
@@ -521,7 +623,8 @@ void ParserBase::abandonCasePart(const antlr::ANTLRException& ex, const OpenedSt
     restoreOpened(opened);
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(code);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(code);
 }
 
 void ParserBase::abandonFirstCase(const antlr::ANTLRException& ex, const CasePart& part)
@@ -530,7 +633,8 @@ void ParserBase::abandonFirstCase(const antlr::ANTLRException& ex, const CasePar
     writeEmptyCase();   // what follows in the chain attaches to it
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(Msg::caseExpected);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(Msg::caseExpected);
     skipBadCase(part.first);
 }
 
@@ -541,14 +645,16 @@ void ParserBase::abandonLaterCase(const antlr::ANTLRException& ex, const CasePar
     incCounter();
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(Msg::caseBlockExpected);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(Msg::caseBlockExpected);
     skipBadCase(part.first);
 }
 
 // A lexical error is reported as a bad declaration too.
-void ParserBase::abandonDeclaration(const antlr::ANTLRException&)
+void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex)
 {
-    reportBadSyntax(Msg::wordDeclaration);
+    if (firstErrorOfLine(errorLine(ex)))
+        reportBadSyntax(Msg::wordDeclaration);
     skipRestOfLine();
 }
 
@@ -637,13 +743,13 @@ void ParserBase::abandonBadCall(CallRule& call)
 
 void ParserBase::writeGlobalStatement(const std::string& name)
 {
-    requireStatementEnd(true);
+    requireStatementEnd();
     ::writeGlobalStatement(name);
 }
 
 void ParserBase::writeLoopJump(LoopJump& jump)
 {
-    requireStatementEnd(false);
+    requireStatementEnd();
     jump.written = ::writeLoopJump(jump.isContinue);
 }
 
@@ -762,6 +868,8 @@ bool ParserBase::writeStatementEnd()
         endStatementLine();
     else if (LA(1) == T::SEMI)
         endStatementAtSemicolon();
+    else if (LA(1) == T::Q_COMMENT)
+        endStatement();   // the comment counts its line
     return codeEnded;
 }
 

@@ -76,6 +76,14 @@ public:
     // The rest of the line, up to its line end (or "?>", or the end of
     // the input), which stays for the caller.
     void skipRestOfLine();
+    // The same after a syntax error in a statement, and the lines that go
+    // on with it.
+    void skipBadRest();
+    antlr::RefToken recoveryStop;   // where the last such skip stopped
+    // One report a line: true for the first syntax error of `line`.
+    bool firstErrorOfLine(int line);
+    int reportedLine = 0;
+    static int errorLine(const antlr::ANTLRException& ex);
     // The token stream for skipCompoundStatement.
     TokenCursor tokenCursor();
     // The tokens ahead for the method heads of a class body; a lexical
@@ -165,12 +173,13 @@ protected:
     // Whether a name and what may follow it in a declaration of one object
     // of a class type starts at LA(1), or of variables of a keyword type
     // (a list of them, or an error-catching value, too); page code may end
-    // the declaration at "?>" or a script end tag.
+    // the declaration at "?>" or a script end tag, and a "#" comment is a
+    // syntax error of its own after it.
     bool instanceAhead()
     {
         return LA(1) == T::ID && (LA(2) == T::EQUAL || LA(2) == T::EOL || LA(2) == T::SEMI
-                                  || LA(2) == T::CLOSEVEL || LA(2) == T::LESSER
-                                  || LA(2) == antlr::Token::EOF_TYPE);
+                                  || LA(2) == T::Q_COMMENT || LA(2) == T::CLOSEVEL
+                                  || LA(2) == T::LESSER || LA(2) == antlr::Token::EOF_TYPE);
     }
     bool variablesAhead()
     {
@@ -181,9 +190,13 @@ protected:
     bool codeEndsHere();
     bool atEndOfInput() { return LA(1) == antlr::Token::EOF_TYPE; }
     // A statement end (or the code's end) at LA(1).
-    bool statementEndAhead() { return LA(1) == T::EOL || LA(1) == T::SEMI || codeEndsHere(); }
-    // A closing keyword ahead that no open statement takes.
-    bool strayCloserAhead() { return ::strayCloserAhead(LA(1)); }
+    bool statementEndAhead()
+    {
+        return LA(1) == T::EOL || LA(1) == T::SEMI || LA(1) == T::Q_COMMENT || codeEndsHere();
+    }
+    // A stray line ahead, inside a block: its first token neither a part of
+    // a compound statement nor a closing keyword an open statement takes.
+    bool strayLineAhead();
     // An identifier or PHP name followed by what an assignment target is.
     bool assignmentAhead();
     // Ends an operand nested deeper than the parser's stack allows, as a
@@ -221,8 +234,11 @@ protected:
     // true (the rule returns).
     bool writeStatementEnd();
     // "break", "continue" and "global" end their statement: anything but
-    // the line's end after them is a syntax error there.
-    void requireStatementEnd(bool commentEnds);
+    // the line's end (or a "#" comment) after them is a syntax error there.
+    void requireStatementEnd();
+    // trailingComment: reported, and the line ended as by its line end,
+    // which writes one unless the statement did.
+    void endLineAtComment(const antlr::RefToken& comment, bool written);
     // The line of a statement part (a test line, a do tail) starts at LT(1);
     // `inBlock`: its block and the closer still follow.
     void startPart(bool inBlock)
@@ -240,6 +256,8 @@ protected:
     void reportStrayLine();
     // A syntax error at LT(1), reported in the runtime's form.
     void reportUnexpectedToken();
+    // A syntax error at LT(i), thrown (a trial fails there too).
+    [[noreturn]] void refuseToken(unsigned int i);
     // The operator rules, by the operator at LA(1): a type keyword's type
     // (a parameter's type has no "char"), an assignment operator, the PHP
     // text of a comparison or of "*", "/" and "mod".
@@ -288,6 +306,9 @@ protected:
     void recoverExternLine(const antlr::RecognitionException& ex);   // from LT(1)
     // An enumeration block: the rest of it, up to its "/enum".
     void abandonEnumBlock(const antlr::RecognitionException& ex);
+    // A statement or an item of a line: the rest of its line, and the
+    // lines that go on with it (skipBadRest).
+    void abandonLine(const antlr::RecognitionException& ex);
     // A line of a block or a body (skipBadLine).
     void recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
     // A compound statement: what it opened given back, reported, skipped

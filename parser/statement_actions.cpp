@@ -105,7 +105,6 @@ void restoreOpened(const OpenedState& opened)
 
 namespace {
 std::vector<int> openClosers;
-bool isCloserType(int type);
 }
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
@@ -117,16 +116,15 @@ OpenStatement::OpenStatement(int closer) : depth_(openClosers.size())
 
 OpenStatement::~OpenStatement() { openClosers.resize(depth_); }
 
-// nestedBlock and the compound statements' bodies: a closing keyword that no
-// open statement takes ({ strayCloserAhead() }? strayCloser, on LA(1))
-bool strayCloserAhead(int type)
+// nestedBlock and the compound statements' bodies: a closing keyword that an
+// open statement takes ends the block; any other is a stray line
+// ({ strayLineAhead() }? strayLine, on LA(1))
+bool openStatementTakes(int type)
 {
-    if (!isCloserType(type))
-        return false;
     for (int closer : openClosers)
         if (closer == type)
-            return false;
-    return true;
+            return true;
+    return false;
 }
 
 // --- Nesting

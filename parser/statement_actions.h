@@ -52,7 +52,7 @@ public:
 private:
     size_t depth_;
 };
-bool strayCloserAhead(int type);
+bool openStatementTakes(int type);
 // The closing keyword of a compound statement's block form, 0 for a token
 // that begins none.
 int closerOf(int keyword);
