@@ -118,9 +118,13 @@ sourceBody
 // Header items, top-level items and statements
 
 headerItem
+{ auto first = LT(1); }
     :   "import" importPath
     |   "include" includePath
-    |   "using" ID newLine
+    |   "using" ID
+        (   newLine
+        |   trailingComment[false]
+        )
     |   newLine
     |   comment
     |   defineDeclaration
@@ -138,7 +142,7 @@ headerItem
         )
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // The file after "import", its line written as a require_once.
 importPath
@@ -148,6 +152,7 @@ importPath
         { translateImport(text(path)); }
         (   newLine
         |   SEMI
+        |   trailingComment[false]
         )
     ;
 
@@ -164,11 +169,12 @@ includePath
         )
         (   newLine
         |   SEMI
+        |   trailingComment[false]
         )
     ;
 
 topLevelItem
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = LT(1); }   // the handler leaves no level behind
     :   newLine
     |   SEMI
     |   enumDeclaration
@@ -204,11 +210,11 @@ topLevelItem
     |   strayPart
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // A line that begins where no statement can: with a closing keyword that no
-// open statement takes, a part of a compound statement where none is open,
-// or a token that begins no line. Reported (unless a statement's handler
+// open statement takes, or a token that begins no line (a comparison but on
+// a test line of a composite if). Reported (unless a statement's handler
 // just reported it), its line skipped, and the code read on.
 strayLine
     :   { reportStrayLine(); }
@@ -220,18 +226,16 @@ strayLine
         |   NOT_BIN | "not" | "and" | "or" | "is" | "as" | "step" | "forever"
         |   LEFTPAR | LEFTSQUARE | LEFTCURLY | TEMPLATE | XCLOSE
         |   "this" | "zero" | "nil" | "true" | "false" | "null"
+        |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
+        |   "in" | "match"
         )
         { skipRestOfLine(); }
     ;
 
-// The same for a part of a compound statement where none is open (a test
-// line of a composite if begins with its comparison).
+// The same for a part of a compound statement where none is open.
 strayPart
     :   { reportStrayLine(); }
-        (   "else" | "case" | "always" | "until" | "catch" | "let"
-        |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
-        |   "in" | "match"
-        )
+        ( "else" | "case" | "always" | "until" | "catch" | "let" )
         { skipRestOfLine(); }
     ;
 
@@ -320,12 +324,14 @@ defineDeclaration
         )
         (   lineEnd
         |   SEMI
+        |   trailingComment[true]
         )
         { defineName(text(name)); }
     ;
 
 // Named constants: one line of items, or a block closed by "/enum".
 enumDeclaration
+{ auto first = LT(1); }
     :   "enum"
         (   blockStart
             enumBlock
@@ -337,7 +343,7 @@ enumDeclaration
         )
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // The end of a one-line enumeration, taken with it: what begins the next
 // line is then no part of the list.
@@ -412,6 +418,7 @@ externDeclaration
         )
         (   lineEnd
         |   SEMI
+        |   trailingComment[true]
         )
     ;
 
@@ -621,6 +628,7 @@ emittedComma
 // its line is skipped: a token left there that cannot begin an item would
 // end the file's translation.
 typedDeclaration
+{ auto first = LT(1); }
     :   // "string" is the keyword type text here
         (   options { generateAmbigWarnings = false; }
         :   typedKeywordDeclaration
@@ -628,7 +636,7 @@ typedDeclaration
         )
     ;
     exception
-    catch [antlr::ANTLRException& ex] { abandonDeclaration(ex); }
+    catch [antlr::ANTLRException& ex] { abandonDeclaration(ex, first); }
 
 typedKeywordDeclaration
     :   keywordType
@@ -759,6 +767,7 @@ functionDefinition
         functionHead
         (   (   COLON { emitNewline(); }
             |   newLine
+            |   trailingComment[false]
             )
             { openFunctionBlock(); }
             (   statementOrLineEnd
@@ -974,7 +983,7 @@ memberCallStatement
 // Targets, an operator, values. A compound operator stands alone between
 // target and value ("x + 1" adds 1 to x).
 assignmentStatement
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = LT(1); }   // the handler leaves no level behind
     :   { beginAssignment(); }
         lvalue
         { addFirstTarget(); }
@@ -1001,7 +1010,7 @@ assignmentStatement
         assignmentEnd
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // A value of an assignment, wrapped as an array for an array target at
 // the same position.
@@ -1096,6 +1105,7 @@ xmlAttribute
 // Print, echo and input
 
 printStatement
+{ auto first = LT(1); }
     :   "print"
         (   printValue
             ( nextPrintValue )*
@@ -1105,9 +1115,10 @@ printStatement
         statementEnd
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 echoStatement
+{ auto first = LT(1); }
     :   "echo"
         printValue
         ( nextPrintValue )*
@@ -1115,7 +1126,7 @@ echoStatement
         statementEnd
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonLine(ex); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // The first value of print or echo, which starts the statement's
 // expression state anew.
@@ -2153,8 +2164,7 @@ primaryStartToken
     ;
 
 arrayLiteral
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; }   // an error leaves no level behind
     :   arraySquareList
     |   "array" { currentType = typeArray; } arrayParenList
     ;
@@ -2198,8 +2208,7 @@ leftSquare
     ;
 
 dictLiteral
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; }   // an error leaves no level behind
     :   dictCurlyList
     |   "dict" { currentType = typeDict; } dictParenList
     ;

@@ -42,6 +42,19 @@ bool isStatementPart(int type)
         || type == T::LITERAL_until || type == T::LITERAL_catch || type == T::LITERAL_let;
 }
 
+// The first token of a test line of a composite if (but "<", which a page's
+// script end begins with too, and which ends a block anyway).
+bool beginsTestLine(int type)
+{
+    switch (type) {
+    case T::EQUAL: case T::GREATER: case T::LESS_EQUAL: case T::GREAT_EQUAL: case T::NOT_EQUAL:
+    case T::PASDIFF: case T::LITERAL_in: case T::LITERAL_match:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A line of a statement that goes on from the line before: it begins with
 // a closing bracket or a comma.
 bool continuesStatement(int type)
@@ -49,13 +62,29 @@ bool continuesStatement(int type)
     return type == T::RIGHTPAR || type == T::RIGHTSQUARE || type == T::RIGHTCURLY
         || type == T::COMMA;
 }
+
+// A token after which the statement goes on on the next line: an operator,
+// a comma, an opening bracket, "=" or ":=".
+bool continuesLine(int type)
+{
+    switch (type) {
+    case T::PLUS: case T::MINUS: case T::MUL: case T::DIV: case T::LITERAL_mod: case T::AND_BIN:
+    case T::OR_BIN: case T::XOR_BIN: case T::SHIFT_LEFT: case T::SHIFT_RIGHT: case T::NOT_BIN:
+    case T::LITERAL_not: case T::LITERAL_and: case T::LITERAL_or: case T::LEFTPAR:
+    case T::LEFTSQUARE: case T::LEFTCURLY: case T::COMMA: case T::EQUAL: case T::EQIF:
+        return true;
+    default:
+        return false;
+    }
+}
 }  // namespace
 
 // The block loops: { strayLineAhead() }? strayLine
 bool ParserBase::strayLineAhead()
 {
     int type = LA(1);
-    return !isStatementPart(type) && !openStatementTakes(type);
+    return !isStatementPart(type) && !openStatementTakes(type)
+        && !(beginsTestLine(type) && testLinesOpen());
 }
 
 // Every rule's handler: the runtime's report of a syntax error
@@ -167,35 +196,6 @@ void ParserBase::skipRestOfLine()
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
-}
-
-// abandonLine: after a syntax error in a line's statement or item
-// writes nothing; skips the rest of the line, and the lines that go on with
-// its statement: after brackets the skipped text left open, or where the
-// next line begins with a closing bracket or a comma. The line end stays
-// for the caller, unless the last skip stopped at it already (it goes then,
-// so that the parse moves on).
-void ParserBase::skipBadRest()
-{
-    int depth = 0;
-    for (;;) {
-        while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
-               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
-            depth += bracketStep(LA(1));
-            lineNumber += countLineEnds(LT(1)->getText());
-            consume();
-        }
-        if (LA(1) != T::EOL || !(depth > 0 || continuesStatement(LA(2))))
-            break;
-        ++lineNumber;
-        consume();
-    }
-    if (recoveryStop && LT(1).get() == recoveryStop.get() && LA(1) != antlr::Token::EOF_TYPE &&
-        LA(1) != T::CLOSEVEL) {
-        lineNumber += countLineEnds(LT(1)->getText());
-        consume();
-    }
-    recoveryStop = LT(1);
 }
 
 // externBlockItem, externFunctionDeclaration, externClassHead,
@@ -433,13 +433,38 @@ TokenCursor ParserBase::tokenCursor()
     return tokens;
 }
 
-// statementOrLineEnd, returnStatement: after a syntax error in the statement
+// statementOrLineEnd, returnStatement, typedDeclaration and the rules of a
+// line's statement or item (abandonLine): after a syntax error
+// writes nothing; a statement stuck at its first token skips its line. One
+// stopped at the first token of a later line ended before that line, which
+// is read as a line of its own. Any other skips the rest of its line, and
+// the lines that go on with it: after a line that ends in an operator, a
+// comma or an open bracket, or where the next line begins with a closing
+// bracket or a comma.
 void ParserBase::skipBadLine(const antlr::RefToken& first)
 {
-    if (LT(1).get() == first.get())
+    if (LT(1).get() == first.get()) {
         skipLineIfStuck(first);
-    else if (LT(1)->getLine() == first->getLine())
-        skipRestOfLine();
+        return;
+    }
+    int last = previousType();
+    if ((last == T::EOL || last == T::Q_COMMENT) && LA(1) != T::EOL)
+        return;
+    int depth = 0;
+    for (;;) {
+        while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
+               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
+            last = LA(1);
+            depth += bracketStep(last);
+            lineNumber += countLineEnds(LT(1)->getText());
+            consume();
+        }
+        if (LA(1) != T::EOL || !(depth > 0 || continuesLine(last) || continuesStatement(LA(2))))
+            return;
+        last = T::EOL;
+        ++lineNumber;
+        consume();
+    }
 }
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
@@ -587,10 +612,10 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
     skipToEnumEnd();
 }
 
-void ParserBase::abandonLine(const antlr::RecognitionException& ex)
+void ParserBase::abandonLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
 {
     reportError(ex);
-    skipBadRest();
+    skipBadLine(first);
 }
 
 void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
@@ -651,11 +676,11 @@ void ParserBase::abandonLaterCase(const antlr::ANTLRException& ex, const CasePar
 }
 
 // A lexical error is reported as a bad declaration too.
-void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex)
+void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex, const antlr::RefToken& first)
 {
     if (firstErrorOfLine(errorLine(ex)))
         reportBadSyntax(Msg::wordDeclaration);
-    skipRestOfLine();
+    skipBadLine(first);
 }
 
 void ParserBase::abandonClass(const antlr::RecognitionException& ex)

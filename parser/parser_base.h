@@ -76,10 +76,6 @@ public:
     // The rest of the line, up to its line end (or "?>", or the end of
     // the input), which stays for the caller.
     void skipRestOfLine();
-    // The same after a syntax error in a statement, and the lines that go
-    // on with it.
-    void skipBadRest();
-    antlr::RefToken recoveryStop;   // where the last such skip stopped
     // One report a line: true for the first syntax error of `line`.
     bool firstErrorOfLine(int line);
     int reportedLine = 0;
@@ -92,10 +88,10 @@ public:
     TokenPeek tokenPeek_;
     static int peekType(void* parser, int i);
     static std::string peekText(void* parser, int i);
-    // After a statement's handler: a statement stuck at its first token, or
-    // stopped on its first line, skips the rest of that line, which would
-    // otherwise be read again as statements; an error on a later line
-    // leaves the token for the caller.
+    // After a statement's handler: a statement stuck at its first token
+    // skips its line; one stopped at the first token of a later line leaves
+    // that line to be read again; any other skips the rest of its line, and
+    // the lines that go on with the statement.
     void skipBadLine(const antlr::RefToken& first);
     // After a compound statement's handler: an error on the header's line
     // skips the rest of the statement, its block and closing line included;
@@ -306,9 +302,8 @@ protected:
     void recoverExternLine(const antlr::RecognitionException& ex);   // from LT(1)
     // An enumeration block: the rest of it, up to its "/enum".
     void abandonEnumBlock(const antlr::RecognitionException& ex);
-    // A statement or an item of a line: the rest of its line, and the
-    // lines that go on with it (skipBadRest).
-    void abandonLine(const antlr::RecognitionException& ex);
+    // A statement or an item of a line, begun at `first` (skipBadLine).
+    void abandonLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
     // A line of a block or a body (skipBadLine).
     void recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
     // A compound statement: what it opened given back, reported, skipped
@@ -326,7 +321,7 @@ protected:
     void abandonLaterCase(const antlr::ANTLRException& ex, const struct CasePart& part);
     // A declaration at file level or in a class body: a bad declaration,
     // the rest of its line skipped.
-    void abandonDeclaration(const antlr::ANTLRException& ex);
+    void abandonDeclaration(const antlr::ANTLRException& ex, const antlr::RefToken& first);
     // A class: what it opened closed, the rest of the line skipped.
     void abandonClass(const antlr::RecognitionException& ex);
     // A class head: the class opened all the same, its line skipped with

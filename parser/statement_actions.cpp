@@ -104,14 +104,18 @@ void restoreOpened(const OpenedState& opened)
 // --- Open statements
 
 namespace {
-std::vector<int> openClosers;
+struct Open {
+    int closer;
+    bool testLines;   // a composite if, past its tested value
+};
+std::vector<Open> openClosers;
 }
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
 // forStatement: held for the statement, whose closing keyword is then no stray
 OpenStatement::OpenStatement(int closer) : depth_(openClosers.size())
 {
-    openClosers.push_back(closer);
+    openClosers.push_back({closer, false});
 }
 
 OpenStatement::~OpenStatement() { openClosers.resize(depth_); }
@@ -121,10 +125,16 @@ OpenStatement::~OpenStatement() { openClosers.resize(depth_); }
 // ({ strayLineAhead() }? strayLine, on LA(1))
 bool openStatementTakes(int type)
 {
-    for (int closer : openClosers)
-        if (closer == type)
+    for (const Open& open : openClosers)
+        if (open.closer == type)
             return true;
     return false;
+}
+
+// The same: a line that begins with a comparison is a test line
+bool testLinesOpen()
+{
+    return !openClosers.empty() && openClosers.back().testLines;
 }
 
 // --- Nesting
@@ -422,6 +432,8 @@ void fillEmptyCondition()
 // writes: $_I1=value; for a value that is no variable, tested as $_I1 after it
 void setCompositeTestedValue()
 {
+    if (!openClosers.empty())
+        openClosers.back().testLines = true;
     std::string tested = currentExpression();
     incGenerator();
     if (isIdentifier(tested)) {
