@@ -563,8 +563,11 @@ void ParserBase::requireStatementEnd()
 void ParserBase::endLineAtComment(const antlr::RefToken& comment, bool written)
 {
     reportError(antlr::NoViableAltException(comment, getFilename()));
-    ++lineNumber;
-    if (!written)
+    // in a page, one that the end of its code block cuts short has no line
+    // end: the code's end follows
+    int lineEnds = countLineEnds(comment->getText());
+    lineNumber += lineEnds;
+    if (!written && lineEnds > 0)
         emitNewlineOnce();
 }
 
@@ -893,8 +896,10 @@ bool ParserBase::writeStatementEnd()
         endStatementLine();
     else if (LA(1) == T::SEMI)
         endStatementAtSemicolon();
-    else if (LA(1) == T::Q_COMMENT)
+    else if (LA(1) == T::Q_COMMENT && countLineEnds(LT(1)->getText()) > 0)
         endStatement();   // the comment counts its line
+    else if (LA(1) == T::Q_COMMENT)
+        emitSemicolon();   // cut short by the code's end, which follows
     return codeEnded;
 }
 

@@ -366,6 +366,55 @@ INSTANTIATE_TEST_SUITE_P(Sources, LineRecovery, testing::ValuesIn(silentSources(
                              return goldenCaseName(info.param);
                          });
 
+// A "#" comment after a complete statement, wherever the statement stands,
+// is one syntax error at the "#": the PHP and the line count are those of
+// the same code without the comment, also where the end of a page's code
+// block cuts the comment short (it holds no line end then).
+TEST(TrailingComment, CostsNothingButItsReport)
+{
+    struct Case {
+        std::string text;   // "@" marks where the comment goes
+        StartRule rule;
+    };
+    const std::vector<Case> cases = {
+        {"int x = 0\nx = x + 1@\nprint x\n", StartRule::sourceFile},
+        {"int x = 0\nint f(int a)@\n   global x\n   return a + x@\nprint f(1)@\n",
+         StartRule::sourceFile},
+        {"int x = 3\nwhile x > 0@\n   x = x - 1@\n   if x = 1@\n      break@\n   /if\n/while\n",
+         StartRule::sourceFile},
+        {"int[] a = [1]@\nfor int i in a@\n   print i@\n/for\ndo\n   a[0] = 2@\n/do until a[0] > 1@\n",
+         StartRule::sourceFile},
+        {"{||}<?vel int x = 0\nx = x + 1@ ?>{|<p>|}\n{||}<?vel print x@ ?>{||}\n", StartRule::webPage},
+    };
+    for (const Case& c : cases) {
+        std::string plain, commented;
+        int marks = 0;
+        for (char ch : c.text) {
+            if (ch == '@') {
+                commented += "  # note";
+                ++marks;
+            } else {
+                plain += ch;
+                commented += ch;
+            }
+        }
+        startRun();
+        Translation without = translate(plain, "test.vel", c.rule);
+        startRun();
+        Translation with = translate(commented, "test.vel", c.rule);
+        EXPECT_EQ(without.errors, 0) << plain << without.out << without.err;
+        EXPECT_EQ(with.errors, marks) << commented;
+        EXPECT_EQ(with.out, without.out) << commented;
+        EXPECT_EQ(with.php, without.php) << commented;
+        EXPECT_EQ(with.lines, without.lines) << commented;
+        size_t reports = 0;
+        for (size_t at = with.err.find("unexpected token: # note"); at != std::string::npos;
+             at = with.err.find("unexpected token: # note", at + 1))
+            ++reports;
+        EXPECT_EQ(reports, static_cast<size_t>(marks)) << with.err;
+    }
+}
+
 // The measure behind the test: the share of spoiled lines that cost only
 // their own line, over all sources, by way of spoiling.
 TEST(LineRecoveryShare, Measure)
