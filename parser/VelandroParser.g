@@ -118,7 +118,7 @@ sourceBody
 // Header items, top-level items and statements
 
 headerItem
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "import" importPath
     |   "include" includePath
     |   "using" ID
@@ -174,7 +174,7 @@ includePath
     ;
 
 topLevelItem
-{ ExpressionLevelScope levels; auto first = LT(1); }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
     :   newLine
     |   SEMI
     |   enumDeclaration
@@ -331,7 +331,7 @@ defineDeclaration
 
 // Named constants: one line of items, or a block closed by "/enum".
 enumDeclaration
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "enum"
         (   blockStart
             enumBlock
@@ -628,7 +628,7 @@ emittedComma
 // its line is skipped: a token left there that cannot begin an item would
 // end the file's translation.
 typedDeclaration
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   // "string" is the keyword type text here
         (   options { generateAmbigWarnings = false; }
         :   typedKeywordDeclaration
@@ -848,7 +848,7 @@ superConstructorCall
 // "return" with no value, one value, or several, then the statement end.
 // A syntax error in it is reported and the rest of its line skipped.
 returnStatement
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "return"
         { checkReturnPlace(); }
         (   { statementEndAhead() }?
@@ -983,7 +983,7 @@ memberCallStatement
 // Targets, an operator, values. A compound operator stands alone between
 // target and value ("x + 1" adds 1 to x).
 assignmentStatement
-{ ExpressionLevelScope levels; auto first = LT(1); }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
     :   { beginAssignment(); }
         lvalue
         { addFirstTarget(); }
@@ -1105,7 +1105,7 @@ xmlAttribute
 // Print, echo and input
 
 printStatement
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "print"
         (   printValue
             ( nextPrintValue )*
@@ -1118,7 +1118,7 @@ printStatement
     catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 echoStatement
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "echo"
         printValue
         ( nextPrintValue )*
@@ -1163,7 +1163,7 @@ inputStatement
 // most one empty line is written) or a lone ";". A line that is no
 // statement is reported and skipped; the block goes on with the next line.
 statementOrLineEnd
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   statement
     |   newLine
     |   SEMI

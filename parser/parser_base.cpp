@@ -122,8 +122,14 @@ int ParserBase::errorLine(const antlr::ANTLRException& ex)
 // writes nothing; skips the rest of the line (a stuck "#" comment with it)
 void ParserBase::skipLineIfStuck(const antlr::RefToken& first)
 {
-    if (LT(1).get() != first.get())
-        return;
+    if (LT(1).get() == first.get())
+        skipStuckLine();
+}
+
+// skipLineIfStuck, skipBadLine: the rest of the line of a rule that
+// consumed nothing (a stuck "#" comment with its line end)
+void ParserBase::skipStuckLine()
+{
     if (LA(1) == T::Q_COMMENT) {
         // the comment itself is the stuck token: it goes, with its line end
         ++lineNumber;
@@ -441,10 +447,10 @@ TokenCursor ParserBase::tokenCursor()
 // the lines that go on with it: after a line that ends in an operator, a
 // comma or an open bracket, or where the next line begins with a closing
 // bracket or a comma.
-void ParserBase::skipBadLine(const antlr::RefToken& first)
+void ParserBase::skipBadLine(size_t first)
 {
-    if (LT(1).get() == first.get()) {
-        skipLineIfStuck(first);
+    if (tokenPosition() == first) {
+        skipStuckLine();
         return;
     }
     int last = previousType();
@@ -615,13 +621,13 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
     skipToEnumEnd();
 }
 
-void ParserBase::abandonLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
+void ParserBase::abandonLine(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     skipBadLine(first);
 }
 
-void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
+void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     skipBadLine(first);
@@ -679,7 +685,7 @@ void ParserBase::abandonLaterCase(const antlr::ANTLRException& ex, const CasePar
 }
 
 // A lexical error is reported as a bad declaration too.
-void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex, const antlr::RefToken& first)
+void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex, size_t first)
 {
     if (firstErrorOfLine(errorLine(ex)))
         reportBadSyntax(Msg::wordDeclaration);
@@ -735,7 +741,7 @@ void ParserBase::abandonSuperConstructorCall(const antlr::RecognitionException& 
     skipRestOfLine();
 }
 
-void ParserBase::abandonReturn(const antlr::RecognitionException& ex, const antlr::RefToken& first)
+void ParserBase::abandonReturn(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     // what was written of several values stands as it was

@@ -65,6 +65,7 @@ public:
     // Usage: init action `auto first = LT(1);`,
     // and in the handler, after the report, `skipLineIfStuck(first);`.
     void skipLineIfStuck(const antlr::RefToken& first);
+    void skipStuckLine();
     // The generated handlers' resynchronisation, counting the lines it skips.
     void recover(const antlr::RecognitionException& ex,
                  const antlr::BitSet& follow) override;
@@ -88,11 +89,12 @@ public:
     TokenPeek tokenPeek_;
     static int peekType(void* parser, int i);
     static std::string peekText(void* parser, int i);
-    // After a statement's handler: a statement stuck at its first token
-    // skips its line; one stopped at the first token of a later line leaves
-    // that line to be read again; any other skips the rest of its line, and
-    // the lines that go on with the statement.
-    void skipBadLine(const antlr::RefToken& first);
+    // After a statement's handler, for the statement begun at the token
+    // position `first` (tokenPosition()): a statement stuck at its first
+    // token skips its line; one stopped at the first token of a later line
+    // leaves that line to be read again; any other skips the rest of its
+    // line, and the lines that go on with the statement.
+    void skipBadLine(size_t first);
     // After a compound statement's handler: an error on the header's line
     // skips the rest of the statement, its block and closing line included;
     // an error on a later line leaves the token for the caller.
@@ -303,9 +305,9 @@ protected:
     // An enumeration block: the rest of it, up to its "/enum".
     void abandonEnumBlock(const antlr::RecognitionException& ex);
     // A statement or an item of a line, begun at `first` (skipBadLine).
-    void abandonLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
+    void abandonLine(const antlr::RecognitionException& ex, size_t first);
     // A line of a block or a body (skipBadLine).
-    void recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
+    void recoverBadLine(const antlr::RecognitionException& ex, size_t first);
     // A compound statement: what it opened given back, reported, skipped
     // (skipBadStatement); with a word, reported as a bad statement of it.
     void abandonStatement(const antlr::RecognitionException& ex, const struct CompoundStatement& statement);
@@ -321,7 +323,7 @@ protected:
     void abandonLaterCase(const antlr::ANTLRException& ex, const struct CasePart& part);
     // A declaration at file level or in a class body: a bad declaration,
     // the rest of its line skipped.
-    void abandonDeclaration(const antlr::ANTLRException& ex, const antlr::RefToken& first);
+    void abandonDeclaration(const antlr::ANTLRException& ex, size_t first);
     // A class: what it opened closed, the rest of the line skipped.
     void abandonClass(const antlr::RecognitionException& ex);
     // A class head: the class opened all the same, its line skipped with
@@ -335,7 +337,7 @@ protected:
     // A super-constructor call: given back, the rest of the line skipped.
     void abandonSuperConstructorCall(const antlr::RecognitionException& ex);
     // A return statement: the rest of its line, with its line end.
-    void abandonReturn(const antlr::RecognitionException& ex, const antlr::RefToken& first);
+    void abandonReturn(const antlr::RecognitionException& ex, size_t first);
     // An XML literal: its elements closed (closeBrokenXmlLiteral); at the
     // end of the file, closed before the lexical error goes on.
     void abandonXmlLiteral(const antlr::RecognitionException& ex);

@@ -99,6 +99,7 @@ void TokenQueue::compact()
             release(i);
     heldBehind_.clear();
     behind_ = head_ > 0 && head_ <= size_ ? quick_[head_ - 1].type : 0;
+    passed_ += head_ >= size_ ? size_ : head_;
     if (head_ >= size_) {
         // (consumed without a look: those still to be read are passed)
         head_ -= size_;
