@@ -140,6 +140,8 @@ headerItem
             )+
             SLASHEXTERN
         )
+        // a stray line keeps the head going
+    |   strayLine
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
@@ -1266,19 +1268,13 @@ doBody
 ifStatement
 { CompoundStatement statement(*this); }
     :   "if" { pushCounter(); }
-        (   ( bitOrExpression ( EOL | COLON ) ( EOL )* compositeTestOperator ) =>
-            compositeIf
+        (   { compositeIfAhead() }? compositeIf
         |   ifBody
         )
         { popCounter(); }
     ;
     exception
     catch [antlr::ANTLRException& ex] { abandonStatement(ex, statement, Msg::wordIf); }
-
-compositeTestOperator
-    :   LESSER | EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | "in" | "match"
-    |   NOT_EQUAL | PASDIFF
-    ;
 
 // A plain if: a condition, then a one-line body with an optional one-line
 // else, or a block with an optional else block and "/if".
@@ -1660,12 +1656,12 @@ expression
 
 // The condition of a compound statement. A syntax error in it is reported
 // where it stands and the rest of the condition skipped: the statement goes
-// on with its block, on a condition cut short ("null" when nothing is
-// left). A syntax error in any other expression goes to the statement or
-// the call around it.
+// on with its block, on "null" for the condition. A syntax error in any
+// other expression but an argument goes to the statement around it.
 condition
 options { defaultErrorHandler = true; }
-    :   expression
+{ RecoveredValue value(*this); }
+    :   expression { value.done(); }
     ;
 
 logicalOperator
@@ -1917,8 +1913,17 @@ argument
         (   "alias" { alias = true; }
         |
         )
-        expression
+        argumentValue
         { finishArgument(alias); }
+    ;
+
+// The value of an argument. A syntax error in it is reported where it
+// stands and the rest of the argument skipped: the call goes on, with
+// "null" for the argument.
+argumentValue
+options { defaultErrorHandler = true; }
+{ RecoveredValue value(*this); }
+    :   expression { value.done(); }
     ;
 
 // A literal and the methods called on it.

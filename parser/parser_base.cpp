@@ -55,6 +55,19 @@ bool beginsTestLine(int type)
     }
 }
 
+// A line end, a separator or a closing bracket: what ends a part of a
+// statement.
+bool isSeparator(int type)
+{
+    switch (type) {
+    case T::EOL: case T::Q_COMMENT: case T::SEMI: case T::COLON: case T::COMMA:
+    case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A line of a statement that goes on from the line before: it begins with
 // a closing bracket or a comma.
 bool continuesStatement(int type)
@@ -83,7 +96,13 @@ bool continuesLine(int type)
 bool ParserBase::strayLineAhead()
 {
     int type = LA(1);
-    return !isStatementPart(type) && !openStatementTakes(type)
+    // where a statement of the block may begin: after "do" the token is the
+    // header's (a case may follow it)
+    int previous = previousType();
+    bool lineStart = previous == T::EOL || previous == T::Q_COMMENT || previous == T::SEMI
+        || previous == T::COLON || previous == T::LITERAL_else || previous == T::LITERAL_always
+        || previous == T::LITERAL_try;
+    return lineStart && !isStatementPart(type) && !openStatementTakes(type)
         && !(beginsTestLine(type) && testLinesOpen());
 }
 
@@ -151,9 +170,13 @@ void ParserBase::recover(const antlr::RecognitionException&,
             tooDeepStop = antlr::RefToken();
         return;
     }
-    int skipped = 0;
-    // "/class" stays for the class it ends, whatever failed inside it.
-    if (LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
+    // The bad token goes, unless it is a line end, a separator or a closing
+    // bracket that ends the rule (the caller takes it: a ")" after an
+    // argument cut short closes the call); "/class" stays for the class it
+    // ends, whatever failed inside it.
+    int skipped = previousType();
+    bool endsRule = isSeparator(LA(1)) && skipStopsHere(follow, skipped);
+    if (LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS) && !endsRule) {
         skipped = LA(1);
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
@@ -177,18 +200,25 @@ void ParserBase::skipUntil(const antlr::BitSet& follow, int previous)
 {
     while (LA(1) != antlr::Token::EOF_TYPE && LA(1) != T::Q_COMMENT &&
            !(inClass && LA(1) == T::SLASHCLASS)) {
-        // "<" stands in a follow set where it ends page code ("<" "/script");
-        // inside the line it is a comparison, part of what is skipped.
-        if (follow.member(LA(1)) && !(LA(1) == T::LESSER && LA(2) != T::SLASHSCRIPT)) {
-            bool statementStartOnly = LA(1) == T::REAL_LITERAL || LA(1) == T::INTEGER ||
-                                      LA(1) == T::STRING_LITERAL || LA(1) == T::ATCHAR;
-            if (!statementStartOnly || previous == 0 || previous == T::EOL || previous == T::SEMI)
-                return;
-        }
+        if (skipStopsHere(follow, previous))
+            return;
         previous = LA(1);
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
+}
+
+// skipUntil, recover: whether LA(1), after a token of type `previous`,
+// is one of `follow` that the skip stops at
+// writes nothing; "<" stands in a follow set where it ends page code ("<"
+// "/script"): inside the line it is a comparison, part of what is skipped
+bool ParserBase::skipStopsHere(const antlr::BitSet& follow, int previous)
+{
+    if (!follow.member(LA(1)) || (LA(1) == T::LESSER && LA(2) != T::SLASHSCRIPT))
+        return false;
+    bool statementStartOnly = LA(1) == T::REAL_LITERAL || LA(1) == T::INTEGER ||
+                              LA(1) == T::STRING_LITERAL || LA(1) == T::ATCHAR;
+    return !statementStartOnly || previous == 0 || previous == T::EOL || previous == T::SEMI;
 }
 
 // typedDeclaration, classDeclaration, classHead, functionDefinition,
@@ -337,6 +367,40 @@ bool ParserBase::firstBadCallHere()
     return firstErrorOfLine(LT(1)->getLine());
 }
 
+// ifStatement: { compositeIfAhead() }? compositeIf
+// writes nothing; true for an operand, its line end (or ":", or a "#"
+// comment), empty lines, and a comparison
+bool ParserBase::compositeIfAhead()
+{
+    int depth = 0;
+    int last = 0;
+    unsigned int i = 1;
+    for (;; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
+            return false;
+        if (depth == 0 && (type == T::EOL || type == T::COLON || type == T::Q_COMMENT)) {
+            if (type == T::EOL && continuesLine(last))
+                continue;   // an operator's operand on the next line
+            break;
+        }
+        int step = bracketStep(type);
+        depth += step;
+        // deeper than any operand can nest: the parse fails there anyway
+        if (depth < 0 || depth > maxExpressionNesting)
+            return false;
+        if (depth == 0 && step == 0 && (beginsTestLine(type) || type == T::LESSER
+                                        || type == T::LITERAL_and || type == T::LITERAL_or
+                                        || isOneLineStart(type)))
+            return false;
+        last = type;
+    }
+    do
+        ++i;
+    while (LA(i) == T::EOL);
+    return beginsTestLine(LA(i)) || LA(i) == T::LESSER;
+}
+
 // expressionStatement, postfixExpression: the predicate of a member call
 // writes nothing; true for ID ("[" ... "]")* ("." ID ...)* "." ID "("
 bool ParserBase::memberCallAhead()
@@ -443,10 +507,10 @@ TokenCursor ParserBase::tokenCursor()
 // line's statement or item (abandonLine): after a syntax error
 // writes nothing; a statement stuck at its first token skips its line. One
 // stopped at the first token of a later line ended before that line, which
-// is read as a line of its own. Any other skips the rest of its line, and
-// the lines that go on with it: after a line that ends in an operator, a
-// comma or an open bracket, or where the next line begins with a closing
-// bracket or a comma.
+// is read as a line of its own. Any other skips the rest of its line (up to
+// a ";" that ends it), and the lines that go on with it: after a line that
+// ends in an operator, a comma or an open bracket, or where the next line
+// begins with a closing bracket or a comma.
 void ParserBase::skipBadLine(size_t first)
 {
     if (tokenPosition() == first) {
@@ -459,16 +523,19 @@ void ParserBase::skipBadLine(size_t first)
     int depth = 0;
     for (;;) {
         while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
-               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
+               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS) &&
+               !(LA(1) == T::SEMI && depth <= 0)) {
             last = LA(1);
             depth += bracketStep(last);
             lineNumber += countLineEnds(LT(1)->getText());
             consume();
         }
-        if (LA(1) != T::EOL || !(depth > 0 || continuesLine(last) || continuesStatement(LA(2))))
+        // a line end (a "#" comment holds one) where the statement goes on
+        bool lineEnd = LA(1) == T::EOL || LA(1) == T::Q_COMMENT;
+        if (!lineEnd || !(depth > 0 || continuesLine(last) || continuesStatement(LA(2))))
             return;
         last = T::EOL;
-        ++lineNumber;
+        lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
 }
@@ -490,10 +557,17 @@ void ParserBase::skipBadStatement(const antlr::RefToken& first)
         }
         return;
     }
-    if (headerOneLine || lineHoldsOneLineBody(tokenCursor()))
-        skipRestOfLine();
-    else
+    if (!headerOneLine && !lineHoldsOneLineBody(tokenCursor())) {
         skipBlockAfterHeader(tokenCursor(), first->getType());
+        return;
+    }
+    skipRestOfLine();
+    // the step of a one-line while, on the next line, goes with it
+    if (first->getType() == T::LITERAL_while && LA(1) == T::EOL && LA(2) == T::LITERAL_let) {
+        ++lineNumber;
+        consume();
+        skipRestOfLine();
+    }
 }
 
 // firstCase, caseClause: after a syntax error on the case's line

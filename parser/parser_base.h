@@ -74,6 +74,7 @@ public:
     // consumeUntil after the token `previous` (0: none, the skip starts
     // where a statement may).
     void skipUntil(const antlr::BitSet& follow, int previous);
+    bool skipStopsHere(const antlr::BitSet& follow, int previous);
     // The rest of the line, up to its line end (or "?>", or the end of
     // the input), which stays for the caller.
     void skipRestOfLine();
@@ -148,6 +149,12 @@ protected:
     // Whether "." or "[" follows the name at LA(1): the gate of a member
     // chain's trial, which a plain name then never costs.
     bool memberStepAhead() { return LA(2) == T::DOT || LA(2) == T::LEFTSQUARE; }
+    // Whether the header of an if at LA(1) is one operand (no comparison,
+    // "and", "or" or one-line body outside brackets) on its line, and the
+    // next line that holds anything begins with a comparison: the test lines
+    // of a composite if. Tokens only, so that a syntax error in the operand
+    // leaves the if its form.
+    bool compositeIfAhead();
     // Whether LA(1) is a name with an index after it ("l[0]"): no type
     // begins so, and a trial parse of one would fail by throwing.
     bool indexedNameAhead()
@@ -192,8 +199,9 @@ protected:
     {
         return LA(1) == T::EOL || LA(1) == T::SEMI || LA(1) == T::Q_COMMENT || codeEndsHere();
     }
-    // A stray line ahead, inside a block: its first token neither a part of
-    // a compound statement nor a closing keyword an open statement takes.
+    // A stray line ahead, inside a block: its first token, where a
+    // statement of the block may begin, neither a part of a compound
+    // statement nor a closing keyword an open statement takes.
     bool strayLineAhead();
     // An identifier or PHP name followed by what an assignment target is.
     bool assignmentAhead();
@@ -377,6 +385,22 @@ struct CompoundStatement {
 struct NestedOperand {
     explicit NestedOperand(ParserBase& parser) { parser.stopIfTooDeep(nesting.tooDeep()); }
     NestingGuard nesting;
+};
+
+// A value whose rule recovers from a syntax error in it (a condition, an
+// argument): what the error left of it is "null" once the rule ends.
+struct RecoveredValue {
+    explicit RecoveredValue(ParserBase& parser)
+        : translating(parser.translating()), start(translating ? exprLength() : 0) {}
+    ~RecoveredValue()
+    {
+        if (translating && !complete)
+            cutShortValue(start);
+    }
+    void done() { complete = true; }
+    bool translating;
+    int start;
+    bool complete = false;
 };
 
 // An operand after "~" or "not": one more level of nesting, which of the

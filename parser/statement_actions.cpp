@@ -165,7 +165,9 @@ constexpr int maxSkipLookahead = 200000;
 constexpr int shortSkipLookahead = 1024;
 bool lookedToTheEnd = false;
 
-// (skip) a token that begins a one-line body on a header's line
+}  // namespace
+
+// (skip, compositeIfAhead) a token that begins a one-line body on a header's line
 bool isOneLineStart(int type)
 {
     switch (type) {
@@ -176,6 +178,8 @@ bool isOneLineStart(int type)
         return false;
     }
 }
+
+namespace {
 
 // (skip) a token that ends a line of code
 bool endsLine(int type)

@@ -56,6 +56,8 @@ private:
 };
 bool openStatementTakes(int type);
 bool testLinesOpen();
+// A token that begins a one-line body on a header's line.
+bool isOneLineStart(int type);
 // The closing keyword of a compound statement's block form, 0 for a token
 // that begins none.
 int closerOf(int keyword);
