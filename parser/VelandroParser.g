@@ -1303,7 +1303,7 @@ ifBody
 // block), written as a chain of if and else on the value.
 compositeIf
     :   { resetExpressions(); }
-        bitOrExpression
+        condition   // one operand: compositeIfAhead saw to that
         { fillEmptyCondition(); }
         blockStart
         (   lineEnd

@@ -379,9 +379,11 @@ bool ParserBase::compositeIfAhead()
         int type = LA(i);
         if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
             return false;
-        if (depth == 0 && (type == T::EOL || type == T::COLON || type == T::Q_COMMENT)) {
-            if (type == T::EOL && continuesLine(last))
-                continue;   // an operator's operand on the next line
+        if (type == T::EOL && continuesLine(last))
+            continue;   // an operand or an element on the next line
+        if (type == T::EOL || type == T::Q_COMMENT || (type == T::COLON && depth == 0)) {
+            if (depth > 0)
+                return false;   // a bracket left open: no operand
             break;
         }
         int step = bracketStep(type);
@@ -389,9 +391,11 @@ bool ParserBase::compositeIfAhead()
         // deeper than any operand can nest: the parse fails there anyway
         if (depth < 0 || depth > maxExpressionNesting)
             return false;
+        // "not" after an operand is "not in"
+        bool notIn = type == T::LITERAL_not && last != 0 && !continuesLine(last);
         if (depth == 0 && step == 0 && (beginsTestLine(type) || type == T::LESSER
                                         || type == T::LITERAL_and || type == T::LITERAL_or
-                                        || isOneLineStart(type)))
+                                        || notIn || isOneLineStart(type)))
             return false;
         last = type;
     }
