@@ -1171,7 +1171,7 @@ statementOrLineEnd
     |   SEMI
     ;
     exception
-    catch [antlr::RecognitionException& ex] { recoverBadLine(ex, first); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // One statement of a block or a loop body.
 loopBodyStatement

@@ -151,7 +151,7 @@ void ParserBase::skipStuckLine()
 {
     if (LA(1) == T::Q_COMMENT) {
         // the comment itself is the stuck token: it goes, with its line end
-        ++lineNumber;
+        lineNumber += countLineEnds(LT(1)->getText());
         consume();
         return;
     }
@@ -700,12 +700,6 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
 }
 
 void ParserBase::abandonLine(const antlr::RecognitionException& ex, size_t first)
-{
-    reportError(ex);
-    skipBadLine(first);
-}
-
-void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     skipBadLine(first);

@@ -312,10 +312,9 @@ protected:
     void recoverExternLine(const antlr::RecognitionException& ex);   // from LT(1)
     // An enumeration block: the rest of it, up to its "/enum".
     void abandonEnumBlock(const antlr::RecognitionException& ex);
-    // A statement or an item of a line, begun at `first` (skipBadLine).
+    // A statement, an item or a line of a block or a body, begun at the
+    // token position `first` (skipBadLine).
     void abandonLine(const antlr::RecognitionException& ex, size_t first);
-    // A line of a block or a body (skipBadLine).
-    void recoverBadLine(const antlr::RecognitionException& ex, size_t first);
     // A compound statement: what it opened given back, reported, skipped
     // (skipBadStatement); with a word, reported as a bad statement of it.
     void abandonStatement(const antlr::RecognitionException& ex, const struct CompoundStatement& statement);
