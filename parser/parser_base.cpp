@@ -536,7 +536,7 @@ void ParserBase::skipBadLine(size_t first)
         }
         // a line end (a "#" comment holds one) where the statement goes on
         bool lineEnd = LA(1) == T::EOL || LA(1) == T::Q_COMMENT;
-        if (!lineEnd || !(depth > 0 || continuesLine(last) || continuesStatement(LA(2))))
+        if (!lineEnd || !(continuesLine(last) || continuesStatement(LA(2))))
             return;
         last = T::EOL;
         lineNumber += countLineEnds(LT(1)->getText());
