@@ -24,72 +24,62 @@
 namespace {
 using T = VelandroTokenTypes;
 
-// How a token changes the depth of open brackets.
-int bracketStep(int type)
+// What a token does in the scans of recovery and look-ahead, one list.
+enum TokenRole : unsigned {
+    opens = 1,        // an opening bracket
+    closes = 2,       // a closing bracket
+    part = 4,         // "else", "case", ...: a part of a compound statement, which
+                      // ends the block before it
+    testLine = 8,     // begins a test line of a composite if (but "<", which a
+                      // page's script end begins with too, and which ends a
+                      // block anyway)
+    separator = 16,   // a line end, a separator or a closing bracket: ends a
+                      // part of a statement
+    goesOn = 32,      // the statement goes on on the next line after it: an
+                      // operator, a comma, an opening bracket, "=" or ":="
+};
+
+unsigned rolesOf(int type)
 {
     switch (type) {
-    case T::LEFTPAR: case T::LEFTSQUARE: case T::LEFTCURLY: return 1;
-    case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY: return -1;
-    default: return 0;
-    }
-}
-
-// "else", "case", "always", "until", "catch" and "let": a part of a
-// compound statement, which ends the block before it.
-bool isStatementPart(int type)
-{
-    return type == T::LITERAL_else || type == T::LITERAL_case || type == T::LITERAL_always
-        || type == T::LITERAL_until || type == T::LITERAL_catch || type == T::LITERAL_let;
-}
-
-// The first token of a test line of a composite if (but "<", which a page's
-// script end begins with too, and which ends a block anyway).
-bool beginsTestLine(int type)
-{
-    switch (type) {
-    case T::EQUAL: case T::GREATER: case T::LESS_EQUAL: case T::GREAT_EQUAL: case T::NOT_EQUAL:
-    case T::PASDIFF: case T::LITERAL_in: case T::LITERAL_match:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A line end, a separator or a closing bracket: what ends a part of a
-// statement.
-bool isSeparator(int type)
-{
-    switch (type) {
-    case T::EOL: case T::Q_COMMENT: case T::SEMI: case T::COLON: case T::COMMA:
+    case T::LEFTPAR: case T::LEFTSQUARE: case T::LEFTCURLY:
+        return opens | goesOn;
     case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY:
-        return true;
+        return closes | separator;
+    case T::COMMA:
+        return separator | goesOn;
+    case T::EOL: case T::Q_COMMENT: case T::SEMI: case T::COLON:
+        return separator;
+    case T::EQUAL:
+        return testLine | goesOn;
+    case T::GREATER: case T::LESS_EQUAL: case T::GREAT_EQUAL: case T::NOT_EQUAL: case T::PASDIFF:
+    case T::LITERAL_in: case T::LITERAL_match:
+        return testLine;
+    case T::PLUS: case T::MINUS: case T::MUL: case T::DIV: case T::LITERAL_mod: case T::AND_BIN:
+    case T::OR_BIN: case T::XOR_BIN: case T::SHIFT_LEFT: case T::SHIFT_RIGHT: case T::NOT_BIN:
+    case T::LITERAL_not: case T::LITERAL_and: case T::LITERAL_or: case T::EQIF:
+        return goesOn;
+    case T::LITERAL_else: case T::LITERAL_case: case T::LITERAL_always: case T::LITERAL_until:
+    case T::LITERAL_catch: case T::LITERAL_let:
+        return part;
     default:
-        return false;
+        return 0;
     }
 }
+
+bool hasRole(int type, TokenRole role) { return (rolesOf(type) & role) != 0; }
+
+// How a token changes the depth of open brackets.
+int bracketStep(int type) { return hasRole(type, opens) - hasRole(type, closes); }
+
+bool isStatementPart(int type) { return hasRole(type, part); }
+bool beginsTestLine(int type) { return hasRole(type, testLine); }
+bool isSeparator(int type) { return hasRole(type, separator); }
+bool continuesLine(int type) { return hasRole(type, goesOn); }
 
 // A line of a statement that goes on from the line before: it begins with
 // a closing bracket or a comma.
-bool continuesStatement(int type)
-{
-    return type == T::RIGHTPAR || type == T::RIGHTSQUARE || type == T::RIGHTCURLY
-        || type == T::COMMA;
-}
-
-// A token after which the statement goes on on the next line: an operator,
-// a comma, an opening bracket, "=" or ":=".
-bool continuesLine(int type)
-{
-    switch (type) {
-    case T::PLUS: case T::MINUS: case T::MUL: case T::DIV: case T::LITERAL_mod: case T::AND_BIN:
-    case T::OR_BIN: case T::XOR_BIN: case T::SHIFT_LEFT: case T::SHIFT_RIGHT: case T::NOT_BIN:
-    case T::LITERAL_not: case T::LITERAL_and: case T::LITERAL_or: case T::LEFTPAR:
-    case T::LEFTSQUARE: case T::LEFTCURLY: case T::COMMA: case T::EQUAL: case T::EQIF:
-        return true;
-    default:
-        return false;
-    }
-}
+bool continuesStatement(int type) { return hasRole(type, closes) || type == T::COMMA; }
 }  // namespace
 
 // The block loops: { strayLineAhead() }? strayLine
