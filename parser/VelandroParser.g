@@ -118,10 +118,13 @@ sourceBody
 // Header items, top-level items and statements
 
 headerItem
-options { defaultErrorHandler = true; }
+{ auto first = tokenPosition(); }
     :   "import" importPath
     |   "include" includePath
-    |   "using" ID newLine
+    |   "using" ID
+        (   newLine
+        |   trailingComment[false]
+        )
     |   newLine
     |   comment
     |   defineDeclaration
@@ -137,7 +140,11 @@ options { defaultErrorHandler = true; }
             )+
             SLASHEXTERN
         )
+        // a stray line keeps the head going
+    |   strayLine
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // The file after "import", its line written as a require_once.
 importPath
@@ -147,6 +154,7 @@ importPath
         { translateImport(text(path)); }
         (   newLine
         |   SEMI
+        |   trailingComment[false]
         )
     ;
 
@@ -163,12 +171,12 @@ includePath
         )
         (   newLine
         |   SEMI
+        |   trailingComment[false]
         )
     ;
 
 topLevelItem
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
     :   newLine
     |   SEMI
     |   enumDeclaration
@@ -200,23 +208,36 @@ options { defaultErrorHandler = true; }
     |   ( Q_COMMENT ) => comment
     |   ( NATIVECODE ) => nativeCode
     |   statement { newlineState = 0; }
-    |   strayClosingLine
+    |   strayLine
+    |   strayPart
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
-// A closing keyword, or a part of a compound statement, that no statement
-// opened: reported (unless a statement's handler just reported it), its
-// line skipped, and the file read on.
-strayClosingLine
-    :   strayCloser
-    |   { reportStrayLine(); }
-        ( "else" | "case" | "always" | "until" | "catch" | "let" )
+// A line that begins where no statement can: with a closing keyword that no
+// open statement takes, or a token that begins no line (a comparison but on
+// a test line of a composite if). Reported (unless a statement's handler
+// just reported it), its line skipped, and the code read on.
+strayLine
+    :   { reportStrayLine(); }
+        (   SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY
+        |   SLASHENUM | SLASHEXTERN
+        |   RIGHTPAR | RIGHTSQUARE | RIGHTCURLY | COMMA | DOT | COLON | QUESTION
+        |   DOTDOT | MINMIN | EQIF | DIFF | PDIFF | PLUS | MINUS | MUL | DIV
+        |   "mod" | AND_BIN | OR_BIN | XOR_BIN | SHIFT_LEFT | SHIFT_RIGHT | POWOP
+        |   NOT_BIN | "not" | "and" | "or" | "is" | "as" | "step" | "forever"
+        |   LEFTPAR | LEFTSQUARE | LEFTCURLY | TEMPLATE | XCLOSE
+        |   "this" | "zero" | "nil" | "true" | "false" | "null"
+        |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
+        |   "in" | "match"
+        )
         { skipRestOfLine(); }
     ;
 
-// The same for a closing keyword inside a block, which goes on after it.
-strayCloser
+// The same for a part of a compound statement where none is open.
+strayPart
     :   { reportStrayLine(); }
-        ( SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY )
+        ( "else" | "case" | "always" | "until" | "catch" | "let" )
         { skipRestOfLine(); }
     ;
 
@@ -248,6 +269,7 @@ statementEnd
 { if (writeStatementEnd()) return; }
     :   EOL
     |   SEMI
+    |   trailingComment[false]
         // Never taken (the init action above takes these tokens); it tells
         // the callers' decisions that a statement may end there.
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
@@ -256,6 +278,14 @@ statementEnd
 blockStart
     :   newLine
     |   COLON
+    |   trailingComment[false]
+    ;
+
+// A "#" comment after code on its line, which no statement takes: a syntax
+// error at the "#". It ends the line as its line end would, so that the
+// statement before it stands (`written`: which wrote its line end itself).
+trailingComment[bool written]
+    :   c:Q_COMMENT { endLineAtComment(c, written); }
     ;
 
 // A line end, written as one (never a second empty line).
@@ -296,23 +326,36 @@ defineDeclaration
         )
         (   lineEnd
         |   SEMI
+        |   trailingComment[true]
         )
         { defineName(text(name)); }
     ;
 
 // Named constants: one line of items, or a block closed by "/enum".
 enumDeclaration
-options { defaultErrorHandler = true; }
+{ auto first = tokenPosition(); }
     :   "enum"
         (   blockStart
             enumBlock
-        |   enumeratorList
-        |   ( "let" | QUESTION )
-            (   enumeratorList
-            |   lineEnd
-                enumeratorList
-            )
+        |   (   ( "let" | QUESTION )
+                ( lineEnd )?
+            )?
+            enumeratorList
+            enumLineEnd
         )
+    ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
+
+// The end of a one-line enumeration, taken with it: what begins the next
+// line is then no part of the list.
+enumLineEnd
+{ if (codeEndsHere()) return; }
+    :   newLine
+    |   SEMI
+    |   comment
+        // Never taken (the init action takes these tokens).
+    |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
 
 // A syntax error inside the block keeps its "/enum".
@@ -377,6 +420,7 @@ externDeclaration
         )
         (   lineEnd
         |   SEMI
+        |   trailingComment[true]
         )
     ;
 
@@ -586,6 +630,7 @@ emittedComma
 // its line is skipped: a token left there that cannot begin an item would
 // end the file's translation.
 typedDeclaration
+{ auto first = tokenPosition(); }
     :   // "string" is the keyword type text here
         (   options { generateAmbigWarnings = false; }
         :   typedKeywordDeclaration
@@ -593,7 +638,7 @@ typedDeclaration
         )
     ;
     exception
-    catch [antlr::ANTLRException& ex] { abandonDeclaration(ex); }
+    catch [antlr::ANTLRException& ex] { abandonDeclaration(ex, first); }
 
 typedKeywordDeclaration
     :   keywordType
@@ -677,7 +722,9 @@ classHead
             )*
         |
         )
-        (   blockStart
+        // a comment may end the line of a class head
+        (   newLine
+        |   COLON
         |   comment
         )
     ;
@@ -722,11 +769,13 @@ functionDefinition
         functionHead
         (   (   COLON { emitNewline(); }
             |   newLine
+            |   trailingComment[false]
             )
             { openFunctionBlock(); }
             (   statementOrLineEnd
             |   superConstructorCall
                 statementEnd
+            |   { strayLineAhead() }? strayLine
             )*
             indentedReturn
         |   (   ( "let" | QUESTION )
@@ -801,7 +850,7 @@ superConstructorCall
 // "return" with no value, one value, or several, then the statement end.
 // A syntax error in it is reported and the rest of its line skipped.
 returnStatement
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   "return"
         { checkReturnPlace(); }
         (   { statementEndAhead() }?
@@ -843,6 +892,7 @@ declarationEnd
 }
     :   SEMI { emitNewline(); }
     |   newLine
+    |   trailingComment[false]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -935,8 +985,7 @@ memberCallStatement
 // Targets, an operator, values. A compound operator stands alone between
 // target and value ("x + 1" adds 1 to x).
 assignmentStatement
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
     :   { beginAssignment(); }
         lvalue
         { addFirstTarget(); }
@@ -962,6 +1011,8 @@ options { defaultErrorHandler = true; }
         )
         assignmentEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // A value of an assignment, wrapped as an array for an array target at
 // the same position.
@@ -976,6 +1027,7 @@ assignmentEnd
 { if (codeEndsHere()) return; }
     :   lineEnd
     |   SEMI
+    |   trailingComment[true]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -1055,7 +1107,7 @@ xmlAttribute
 // Print, echo and input
 
 printStatement
-options { defaultErrorHandler = true; }
+{ auto first = tokenPosition(); }
     :   "print"
         (   printValue
             ( nextPrintValue )*
@@ -1064,15 +1116,19 @@ options { defaultErrorHandler = true; }
         )
         statementEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 echoStatement
-options { defaultErrorHandler = true; }
+{ auto first = tokenPosition(); }
     :   "echo"
         printValue
         ( nextPrintValue )*
         { emitEcho(false); }
         statementEnd
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // The first value of print or echo, which starts the statement's
 // expression state anew.
@@ -1109,13 +1165,13 @@ inputStatement
 // most one empty line is written) or a lone ";". A line that is no
 // statement is reported and skipped; the block goes on with the next line.
 statementOrLineEnd
-{ auto first = LT(1); }
+{ auto first = tokenPosition(); }
     :   statement
     |   newLine
     |   SEMI
     ;
     exception
-    catch [antlr::RecognitionException& ex] { recoverBadLine(ex, first); }
+    catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // One statement of a block or a loop body.
 loopBodyStatement
@@ -1149,6 +1205,7 @@ loopJumpEnd[bool written]
 }
     :   newLine
     |   SEMI
+    |   trailingComment[false]
         // Never taken (the init action takes these tokens).
     |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
@@ -1180,7 +1237,7 @@ nestedBlock
     :   { openNestedBlock(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { closeNestedBlock(); }
     ;
@@ -1192,7 +1249,7 @@ indentedBody
     :   { indentMore(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { indentLess(); }
     ;
@@ -1202,7 +1259,7 @@ indentedBody
 doBody
     :   (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
     ;
 
@@ -1211,8 +1268,7 @@ doBody
 ifStatement
 { CompoundStatement statement(*this); }
     :   "if" { pushCounter(); }
-        (   ( bitOrExpression ( EOL | COLON ) ( EOL )* compositeTestOperator ) =>
-            compositeIf
+        (   { compositeIfAhead() }? compositeIf
         |   ifBody
         )
         { popCounter(); }
@@ -1220,15 +1276,11 @@ ifStatement
     exception
     catch [antlr::ANTLRException& ex] { abandonStatement(ex, statement, Msg::wordIf); }
 
-compositeTestOperator
-    :   LESSER | EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | "in" | "match"
-    |   NOT_EQUAL | PASDIFF
-    ;
-
 // A plain if: a condition, then a one-line body with an optional one-line
 // else, or a block with an optional else block and "/if".
 ifBody
-    :   newExpression
+    :   { resetExpressions(); }
+        condition
         { openConditionBlock(); }
         (   { beginOneLineIfBody(); }
             oneLineBody
@@ -1251,7 +1303,7 @@ ifBody
 // block), written as a chain of if and else on the value.
 compositeIf
     :   { resetExpressions(); }
-        bitOrExpression
+        condition   // one operand: compositeIfAhead saw to that
         { fillEmptyCondition(); }
         blockStart
         (   lineEnd
@@ -1273,7 +1325,7 @@ compositeTestLine
         (   { beginCompositeComparison(line); }
             comparisonOperator
             { beginCompositeValue(line); }
-            expression
+            condition
             { completeCompositeComparison(line); }
         |   "in" inTest
         )
@@ -1286,7 +1338,7 @@ compositeTestLine
 elsePart
     :   "else"
         { openElsePart(); }
-        ( COLON )?
+        ( options { greedy = true; } : COLON )?
         nestedBlock
     ;
 
@@ -1299,7 +1351,7 @@ whileStatement
 { CompoundStatement statement(*this); }
     :   "while"
         { beginWhileStatement(); }
-        (   expression
+        (   condition
             { writeWhileCondition(); }
         |   "forever" { writeWhileHead(true); }
         )
@@ -1325,7 +1377,7 @@ whileBlock
         { indentMore(); }
         (   options { greedy = true; }
         :   loopBodyStatement
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         { closeWhileBlock(); }
         (   whileStep
@@ -1373,7 +1425,7 @@ doTail
         |   doUntil
         |   "while"
             { beginDoWhile(); }
-            (   expression
+            (   condition
                 { writeDoWhileCondition(); }
             |   "forever" { emitText("true)"); }
             )
@@ -1383,7 +1435,7 @@ doTail
 doUntil
     :   "until"
         { beginDoUntil(); }
-        expression
+        condition
         { writeDoUntilCondition(); }
     ;
 
@@ -1424,7 +1476,7 @@ caseClause
 
 // A case's value and its block.
 caseBlock
-    :   expression
+    :   condition
         { openConditionBlock(); }
         blockStart
         nestedBlock
@@ -1433,7 +1485,7 @@ caseBlock
 alwaysClause
 { OpenedBefore opened; }
     :   "always"
-        ( COLON )?
+        ( options { greedy = true; } : COLON )?
         doBody
     ;
     exception
@@ -1463,7 +1515,7 @@ tryStatement
         { beginTryStatement(); }
         (   options { greedy = true; }
         :   statementOrLineEnd
-        |   { strayCloserAhead() }? strayCloser
+        |   { strayLineAhead() }? strayLine
         )*
         (   "catch"
             { beginCatch(); statement.caught = true; }
@@ -1474,7 +1526,7 @@ tryStatement
             { openCatchBlock(); }
             (   options { greedy = true; }
             :   statementOrLineEnd
-            |   { strayCloserAhead() }? strayCloser
+            |   { strayLineAhead() }? strayLine
             )*
         )?
         { closeTryStatement(statement.caught); }
@@ -1572,8 +1624,7 @@ forIn
 // PHP ranks its comparisons above "&", "|" and "^" and refuses to chain
 // them. The subject of "in" is the operand before it, not the whole level.
 expression
-options { defaultErrorHandler = true; }
-{ ExpressionChain chain(*this); }   // with its levels: the handler leaves none behind
+{ ExpressionChain chain(*this); }   // with its levels: an error leaves none behind
     :   { chain.open(); }
         bitOrExpression
         { notInFlag = 0; }
@@ -1601,6 +1652,16 @@ options { defaultErrorHandler = true; }
             { chain.completeTest(); }
         )*
         { chain.close(); }
+    ;
+
+// The condition of a compound statement. A syntax error in it is reported
+// where it stands and the rest of the condition skipped: the statement goes
+// on with its block, on "null" for the condition. A syntax error in any
+// other expression but an argument goes to the statement around it.
+condition
+options { defaultErrorHandler = true; }
+{ RecoveredValue value(*this); }
+    :   expression { value.done(); }
     ;
 
 logicalOperator
@@ -1852,8 +1913,17 @@ argument
         (   "alias" { alias = true; }
         |
         )
-        expression
+        argumentValue
         { finishArgument(alias); }
+    ;
+
+// The value of an argument. A syntax error in it is reported where it
+// stands and the rest of the argument skipped: the call goes on, with
+// "null" for the argument.
+argumentValue
+options { defaultErrorHandler = true; }
+{ RecoveredValue value(*this); }
+    :   expression { value.done(); }
     ;
 
 // A literal and the methods called on it.
@@ -2031,6 +2101,9 @@ identifierReference
             { closeSliceBound(segment); }
         |   LEFTSQUARE RIGHTSQUARE
             { segment.takeCurrentElement(); }
+            // Any other bracket is a bad index, read as one so that the
+            // syntax error stands where it goes wrong.
+        |   LEFTSQUARE boundExpression RIGHTSQUARE
         )*
         { segment.finish(); }
     ;
@@ -2096,8 +2169,7 @@ primaryStartToken
     ;
 
 arrayLiteral
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; }   // an error leaves no level behind
     :   arraySquareList
     |   "array" { currentType = typeArray; } arrayParenList
     ;
@@ -2141,8 +2213,7 @@ leftSquare
     ;
 
 dictLiteral
-options { defaultErrorHandler = true; }
-{ ExpressionLevelScope levels; }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; }   // an error leaves no level behind
     :   dictCurlyList
     |   "dict" { currentType = typeDict; } dictParenList
     ;
@@ -2268,6 +2339,14 @@ boundOperand
     |   ( ID ( DOT ID )* LEFTPAR ) => memberCallOperand
     |   ( ID DOT ID ) => boundMemberAccess
     |   memberName
+    |   indexedName
+    ;
+
+// A name with an index, which no bound takes: the syntax error stands at
+// its "[".
+indexedName
+{ refuseToken(2); }
+    :   ID LEFTSQUARE
     ;
 
 // A member access: a name, then members, not called.

@@ -838,6 +838,15 @@ void closeParenthesizedOperand()
     popExpressionParenthesized();
 }
 
+// condition, argumentValue: after a syntax error in the expression
+// writes: null   in place of the value's text; its type is var
+void cutShortValue(int start)
+{
+    exprText[exprLevel].resize(static_cast<size_t>(start));
+    exprAppendText("null");
+    currentType = typeVar;
+}
+
 // rangeBounds: boundExpression rangeOperator boundExpression
 // writes: nothing yet; the range's start is kept for the test
 void takeTestRangeStart()

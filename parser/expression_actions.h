@@ -247,6 +247,9 @@ void completeSignedOperand(int start);
 void completeBitNot(int start);
 // After the expression of an operand in parentheses.
 void closeParenthesizedOperand();
+// A value a syntax error cut short (a condition, an argument), written from
+// `start` on the current level: "null" in place of what was left of it.
+void cutShortValue(int start);
 // The bounds of a range test ("x in lo .. hi"), each after its expression.
 void takeTestRangeStart();
 void takeTestRangeEnd();

@@ -23,6 +23,77 @@
 
 namespace {
 using T = VelandroTokenTypes;
+
+// What a token does in the scans of recovery and look-ahead, one list.
+enum TokenRole : unsigned {
+    opens = 1,        // an opening bracket
+    closes = 2,       // a closing bracket
+    part = 4,         // "else", "case", ...: a part of a compound statement, which
+                      // ends the block before it
+    testLine = 8,     // begins a test line of a composite if (but "<", which a
+                      // page's script end begins with too, and which ends a
+                      // block anyway)
+    separator = 16,   // a line end, a separator or a closing bracket: ends a
+                      // part of a statement
+    goesOn = 32,      // the statement goes on on the next line after it: an
+                      // operator, a comma, an opening bracket, "=" or ":="
+};
+
+unsigned rolesOf(int type)
+{
+    switch (type) {
+    case T::LEFTPAR: case T::LEFTSQUARE: case T::LEFTCURLY:
+        return opens | goesOn;
+    case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY:
+        return closes | separator;
+    case T::COMMA:
+        return separator | goesOn;
+    case T::EOL: case T::Q_COMMENT: case T::SEMI: case T::COLON:
+        return separator;
+    case T::EQUAL:
+        return testLine | goesOn;
+    case T::GREATER: case T::LESS_EQUAL: case T::GREAT_EQUAL: case T::NOT_EQUAL: case T::PASDIFF:
+    case T::LITERAL_in: case T::LITERAL_match:
+        return testLine;
+    case T::PLUS: case T::MINUS: case T::MUL: case T::DIV: case T::LITERAL_mod: case T::AND_BIN:
+    case T::OR_BIN: case T::XOR_BIN: case T::SHIFT_LEFT: case T::SHIFT_RIGHT: case T::NOT_BIN:
+    case T::LITERAL_not: case T::LITERAL_and: case T::LITERAL_or: case T::EQIF:
+        return goesOn;
+    case T::LITERAL_else: case T::LITERAL_case: case T::LITERAL_always: case T::LITERAL_until:
+    case T::LITERAL_catch: case T::LITERAL_let:
+        return part;
+    default:
+        return 0;
+    }
+}
+
+bool hasRole(int type, TokenRole role) { return (rolesOf(type) & role) != 0; }
+
+// How a token changes the depth of open brackets.
+int bracketStep(int type) { return hasRole(type, opens) - hasRole(type, closes); }
+
+bool isStatementPart(int type) { return hasRole(type, part); }
+bool beginsTestLine(int type) { return hasRole(type, testLine); }
+bool isSeparator(int type) { return hasRole(type, separator); }
+bool continuesLine(int type) { return hasRole(type, goesOn); }
+
+// A line of a statement that goes on from the line before: it begins with
+// a closing bracket or a comma.
+bool continuesStatement(int type) { return hasRole(type, closes) || type == T::COMMA; }
+}  // namespace
+
+// The block loops: { strayLineAhead() }? strayLine
+bool ParserBase::strayLineAhead()
+{
+    int type = LA(1);
+    // where a statement of the block may begin: after "do" the token is the
+    // header's (a case may follow it)
+    int previous = previousType();
+    bool lineStart = previous == T::EOL || previous == T::Q_COMMENT || previous == T::SEMI
+        || previous == T::COLON || previous == T::LITERAL_else || previous == T::LITERAL_always
+        || previous == T::LITERAL_try;
+    return lineStart && !isStatementPart(type) && !openStatementTakes(type)
+        && !(beginsTestLine(type) && testLinesOpen());
 }
 
 // Every rule's handler: the runtime's report of a syntax error
@@ -31,21 +102,46 @@ void ParserBase::reportError(const antlr::RecognitionException& ex)
 {
     // What the rules around a too deep operand find missing at the end of
     // its line is the same error, reported once.
-    if (atTooDeepStop())
+    if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
         return;
     antlr::LLkParser::reportError(ex);
     ++errorCount;
+}
+
+// reportError, and the handlers that report a bad statement in words
+// writes nothing; true once a line: its first syntax error speaks for it
+bool ParserBase::firstErrorOfLine(int line)
+{
+    if (line == reportedLine)
+        return false;
+    reportedLine = line;
+    return true;
+}
+
+// The handlers that report in words: the line of the syntax error, or of
+// the token ahead for a lexical one (which stays there)
+int ParserBase::errorLine(const antlr::ANTLRException& ex)
+{
+    if (auto* recognition = dynamic_cast<const antlr::RecognitionException*>(&ex))
+        return recognition->getLine();
+    return lineNumber;
 }
 
 // functionCall, memberElement: after a bad call that consumed nothing
 // writes nothing; skips the rest of the line (a stuck "#" comment with it)
 void ParserBase::skipLineIfStuck(const antlr::RefToken& first)
 {
-    if (LT(1).get() != first.get())
-        return;
+    if (LT(1).get() == first.get())
+        skipStuckLine();
+}
+
+// skipLineIfStuck, skipBadLine: the rest of the line of a rule that
+// consumed nothing (a stuck "#" comment with its line end)
+void ParserBase::skipStuckLine()
+{
     if (LA(1) == T::Q_COMMENT) {
         // the comment itself is the stuck token: it goes, with its line end
-        ++lineNumber;
+        lineNumber += countLineEnds(LT(1)->getText());
         consume();
         return;
     }
@@ -64,9 +160,13 @@ void ParserBase::recover(const antlr::RecognitionException&,
             tooDeepStop = antlr::RefToken();
         return;
     }
-    int skipped = 0;
-    // "/class" stays for the class it ends, whatever failed inside it.
-    if (LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS)) {
+    // The bad token goes, unless it is a line end, a separator or a closing
+    // bracket that ends the rule (the caller takes it: a ")" after an
+    // argument cut short closes the call); "/class" stays for the class it
+    // ends, whatever failed inside it.
+    int skipped = previousType();
+    bool endsRule = isSeparator(LA(1)) && skipStopsHere(follow, skipped);
+    if (LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS) && !endsRule) {
         skipped = LA(1);
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
@@ -90,16 +190,25 @@ void ParserBase::skipUntil(const antlr::BitSet& follow, int previous)
 {
     while (LA(1) != antlr::Token::EOF_TYPE && LA(1) != T::Q_COMMENT &&
            !(inClass && LA(1) == T::SLASHCLASS)) {
-        if (follow.member(LA(1))) {
-            bool statementStartOnly = LA(1) == T::REAL_LITERAL || LA(1) == T::INTEGER ||
-                                      LA(1) == T::STRING_LITERAL || LA(1) == T::ATCHAR;
-            if (!statementStartOnly || previous == 0 || previous == T::EOL || previous == T::SEMI)
-                return;
-        }
+        if (skipStopsHere(follow, previous))
+            return;
         previous = LA(1);
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
+}
+
+// skipUntil, recover: whether LA(1), after a token of type `previous`,
+// is one of `follow` that the skip stops at
+// writes nothing; "<" stands in a follow set where it ends page code ("<"
+// "/script"): inside the line it is a comparison, part of what is skipped
+bool ParserBase::skipStopsHere(const antlr::BitSet& follow, int previous)
+{
+    if (!follow.member(LA(1)) || (LA(1) == T::LESSER && LA(2) != T::SLASHSCRIPT))
+        return false;
+    bool statementStartOnly = LA(1) == T::REAL_LITERAL || LA(1) == T::INTEGER ||
+                              LA(1) == T::STRING_LITERAL || LA(1) == T::ATCHAR;
+    return !statementStartOnly || previous == 0 || previous == T::EOL || previous == T::SEMI;
 }
 
 // typedDeclaration, classDeclaration, classHead, functionDefinition,
@@ -245,7 +354,45 @@ bool ParserBase::firstBadCallHere()
     if (atTooDeepStop() || (badCallStop && LT(1).get() == badCallStop.get()))
         return false;
     badCallStop = LT(1);
-    return true;
+    return firstErrorOfLine(LT(1)->getLine());
+}
+
+// ifStatement: { compositeIfAhead() }? compositeIf
+// writes nothing; true for an operand, its line end (or ":", or a "#"
+// comment), empty lines, and a comparison
+bool ParserBase::compositeIfAhead()
+{
+    int depth = 0;
+    int last = 0;
+    unsigned int i = 1;
+    for (;; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
+            return false;
+        if (type == T::EOL && continuesLine(last))
+            continue;   // an operand or an element on the next line
+        if (type == T::EOL || type == T::Q_COMMENT || (type == T::COLON && depth == 0)) {
+            if (depth > 0)
+                return false;   // a bracket left open: no operand
+            break;
+        }
+        int step = bracketStep(type);
+        depth += step;
+        // deeper than any operand can nest: the parse fails there anyway
+        if (depth < 0 || depth > maxExpressionNesting)
+            return false;
+        // "not" after an operand is "not in"
+        bool notIn = type == T::LITERAL_not && last != 0 && !continuesLine(last);
+        if (depth == 0 && step == 0 && (beginsTestLine(type) || type == T::LESSER
+                                        || type == T::LITERAL_and || type == T::LITERAL_or
+                                        || notIn || isOneLineStart(type)))
+            return false;
+        last = type;
+    }
+    do
+        ++i;
+    while (LA(i) == T::EOL);
+    return beginsTestLine(LA(i)) || LA(i) == T::LESSER;
 }
 
 // expressionStatement, postfixExpression: the predicate of a member call
@@ -350,13 +497,41 @@ TokenCursor ParserBase::tokenCursor()
     return tokens;
 }
 
-// statementOrLineEnd, returnStatement: after a syntax error in the statement
-void ParserBase::skipBadLine(const antlr::RefToken& first)
+// statementOrLineEnd, returnStatement, typedDeclaration and the rules of a
+// line's statement or item (abandonLine): after a syntax error
+// writes nothing; a statement stuck at its first token skips its line. One
+// stopped at the first token of a later line ended before that line, which
+// is read as a line of its own. Any other skips the rest of its line (up to
+// a ";" that ends it), and the lines that go on with it: after a line that
+// ends in an operator, a comma or an open bracket, or where the next line
+// begins with a closing bracket or a comma.
+void ParserBase::skipBadLine(size_t first)
 {
-    if (LT(1).get() == first.get())
-        skipLineIfStuck(first);
-    else if (LT(1)->getLine() == first->getLine())
-        skipRestOfLine();
+    if (tokenPosition() == first) {
+        skipStuckLine();
+        return;
+    }
+    int last = previousType();
+    if ((last == T::EOL || last == T::Q_COMMENT) && LA(1) != T::EOL)
+        return;
+    int depth = 0;
+    for (;;) {
+        while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
+               LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS) &&
+               !(LA(1) == T::SEMI && depth <= 0)) {
+            last = LA(1);
+            depth += bracketStep(last);
+            lineNumber += countLineEnds(LT(1)->getText());
+            consume();
+        }
+        // a line end (a "#" comment holds one) where the statement goes on
+        bool lineEnd = LA(1) == T::EOL || LA(1) == T::Q_COMMENT;
+        if (!lineEnd || !(continuesLine(last) || continuesStatement(LA(2))))
+            return;
+        last = T::EOL;
+        lineNumber += countLineEnds(LT(1)->getText());
+        consume();
+    }
 }
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
@@ -376,10 +551,17 @@ void ParserBase::skipBadStatement(const antlr::RefToken& first)
         }
         return;
     }
-    if (headerOneLine || lineHoldsOneLineBody(tokenCursor()))
-        skipRestOfLine();
-    else
+    if (!headerOneLine && !lineHoldsOneLineBody(tokenCursor())) {
         skipBlockAfterHeader(tokenCursor(), first->getType());
+        return;
+    }
+    skipRestOfLine();
+    // the step of a one-line while, on the next line, goes with it
+    if (first->getType() == T::LITERAL_while && LA(1) == T::EOL && LA(2) == T::LITERAL_let) {
+        ++lineNumber;
+        consume();
+        skipRestOfLine();
+    }
 }
 
 // firstCase, caseClause: after a syntax error on the case's line
@@ -446,11 +628,21 @@ bool ParserBase::skippedAsTooDeep(int blocks)
     return true;
 }
 
-void ParserBase::requireStatementEnd(bool commentEnds)
+void ParserBase::requireStatementEnd()
 {
-    if (LA(1) != T::EOL && LA(1) != T::SEMI && !(commentEnds && LA(1) == T::Q_COMMENT)
-        && !codeEndsHere())
+    if (!statementEndAhead())
         throw antlr::NoViableAltException(LT(1), getFilename());
+}
+
+void ParserBase::endLineAtComment(const antlr::RefToken& comment, bool written)
+{
+    reportError(antlr::NoViableAltException(comment, getFilename()));
+    // in a page, one that the end of its code block cuts short has no line
+    // end: the code's end follows
+    int lineEnds = countLineEnds(comment->getText());
+    lineNumber += lineEnds;
+    if (!written && lineEnds > 0)
+        emitNewlineOnce();
 }
 
 bool ParserBase::openOneLineWhileBody()
@@ -474,6 +666,11 @@ void ParserBase::reportUnexpectedToken()
     reportError(antlr::NoViableAltException(LT(1), getFilename()));
 }
 
+void ParserBase::refuseToken(unsigned int i)
+{
+    throw antlr::NoViableAltException(LT(i), getFilename());
+}
+
 void ParserBase::recoverExternLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
 {
     reportError(ex);
@@ -492,7 +689,7 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
     skipToEnumEnd();
 }
 
-void ParserBase::recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first)
+void ParserBase::abandonLine(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     skipBadLine(first);
@@ -512,7 +709,8 @@ void ParserBase::abandonStatement(const antlr::ANTLRException& ex,
     restoreOpened(statement.opened);
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    reportBadSyntax(word);
+    if (firstErrorOfLine(errorLine(ex)))
+        reportBadSyntax(word);
     skipBadStatement(statement.first);
 }
 
@@ -521,7 +719,8 @@ void ParserBase::abandonCasePart(const antlr::ANTLRException& ex, const OpenedSt
     restoreOpened(opened);
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(code);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(code);
 }
 
 void ParserBase::abandonFirstCase(const antlr::ANTLRException& ex, const CasePart& part)
@@ -530,7 +729,8 @@ void ParserBase::abandonFirstCase(const antlr::ANTLRException& ex, const CasePar
     writeEmptyCase();   // what follows in the chain attaches to it
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(Msg::caseExpected);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(Msg::caseExpected);
     skipBadCase(part.first);
 }
 
@@ -541,15 +741,17 @@ void ParserBase::abandonLaterCase(const antlr::ANTLRException& ex, const CasePar
     incCounter();
     if (dynamic_cast<const antlr::TokenStreamException*>(&ex))
         throw;
-    ::reportError(Msg::caseBlockExpected);
+    if (firstErrorOfLine(errorLine(ex)))
+        ::reportError(Msg::caseBlockExpected);
     skipBadCase(part.first);
 }
 
 // A lexical error is reported as a bad declaration too.
-void ParserBase::abandonDeclaration(const antlr::ANTLRException&)
+void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex, size_t first)
 {
-    reportBadSyntax(Msg::wordDeclaration);
-    skipRestOfLine();
+    if (firstErrorOfLine(errorLine(ex)))
+        reportBadSyntax(Msg::wordDeclaration);
+    skipBadLine(first);
 }
 
 void ParserBase::abandonClass(const antlr::RecognitionException& ex)
@@ -601,7 +803,7 @@ void ParserBase::abandonSuperConstructorCall(const antlr::RecognitionException& 
     skipRestOfLine();
 }
 
-void ParserBase::abandonReturn(const antlr::RecognitionException& ex, const antlr::RefToken& first)
+void ParserBase::abandonReturn(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
     // what was written of several values stands as it was
@@ -637,13 +839,13 @@ void ParserBase::abandonBadCall(CallRule& call)
 
 void ParserBase::writeGlobalStatement(const std::string& name)
 {
-    requireStatementEnd(true);
+    requireStatementEnd();
     ::writeGlobalStatement(name);
 }
 
 void ParserBase::writeLoopJump(LoopJump& jump)
 {
-    requireStatementEnd(false);
+    requireStatementEnd();
     jump.written = ::writeLoopJump(jump.isContinue);
 }
 
@@ -762,6 +964,10 @@ bool ParserBase::writeStatementEnd()
         endStatementLine();
     else if (LA(1) == T::SEMI)
         endStatementAtSemicolon();
+    else if (LA(1) == T::Q_COMMENT && countLineEnds(LT(1)->getText()) > 0)
+        endStatement();   // the comment counts its line
+    else if (LA(1) == T::Q_COMMENT)
+        emitSemicolon();   // cut short by the code's end, which follows
     return codeEnded;
 }
 

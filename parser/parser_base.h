@@ -65,6 +65,7 @@ public:
     // Usage: init action `auto first = LT(1);`,
     // and in the handler, after the report, `skipLineIfStuck(first);`.
     void skipLineIfStuck(const antlr::RefToken& first);
+    void skipStuckLine();
     // The generated handlers' resynchronisation, counting the lines it skips.
     void recover(const antlr::RecognitionException& ex,
                  const antlr::BitSet& follow) override;
@@ -73,9 +74,14 @@ public:
     // consumeUntil after the token `previous` (0: none, the skip starts
     // where a statement may).
     void skipUntil(const antlr::BitSet& follow, int previous);
+    bool skipStopsHere(const antlr::BitSet& follow, int previous);
     // The rest of the line, up to its line end (or "?>", or the end of
     // the input), which stays for the caller.
     void skipRestOfLine();
+    // One report a line: true for the first syntax error of `line`.
+    bool firstErrorOfLine(int line);
+    int reportedLine = 0;
+    static int errorLine(const antlr::ANTLRException& ex);
     // The token stream for skipCompoundStatement.
     TokenCursor tokenCursor();
     // The tokens ahead for the method heads of a class body; a lexical
@@ -84,11 +90,12 @@ public:
     TokenPeek tokenPeek_;
     static int peekType(void* parser, int i);
     static std::string peekText(void* parser, int i);
-    // After a statement's handler: a statement stuck at its first token, or
-    // stopped on its first line, skips the rest of that line, which would
-    // otherwise be read again as statements; an error on a later line
-    // leaves the token for the caller.
-    void skipBadLine(const antlr::RefToken& first);
+    // After a statement's handler, for the statement begun at the token
+    // position `first` (tokenPosition()): a statement stuck at its first
+    // token skips its line; one stopped at the first token of a later line
+    // leaves that line to be read again; any other skips the rest of its
+    // line, and the lines that go on with the statement.
+    void skipBadLine(size_t first);
     // After a compound statement's handler: an error on the header's line
     // skips the rest of the statement, its block and closing line included;
     // an error on a later line leaves the token for the caller.
@@ -142,6 +149,12 @@ protected:
     // Whether "." or "[" follows the name at LA(1): the gate of a member
     // chain's trial, which a plain name then never costs.
     bool memberStepAhead() { return LA(2) == T::DOT || LA(2) == T::LEFTSQUARE; }
+    // Whether the header of an if at LA(1) is one operand (no comparison,
+    // "and", "or" or one-line body outside brackets) on its line, and the
+    // next line that holds anything begins with a comparison: the test lines
+    // of a composite if. Tokens only, so that a syntax error in the operand
+    // leaves the if its form.
+    bool compositeIfAhead();
     // Whether LA(1) is a name with an index after it ("l[0]"): no type
     // begins so, and a trial parse of one would fail by throwing.
     bool indexedNameAhead()
@@ -165,12 +178,13 @@ protected:
     // Whether a name and what may follow it in a declaration of one object
     // of a class type starts at LA(1), or of variables of a keyword type
     // (a list of them, or an error-catching value, too); page code may end
-    // the declaration at "?>" or a script end tag.
+    // the declaration at "?>" or a script end tag, and a "#" comment is a
+    // syntax error of its own after it.
     bool instanceAhead()
     {
         return LA(1) == T::ID && (LA(2) == T::EQUAL || LA(2) == T::EOL || LA(2) == T::SEMI
-                                  || LA(2) == T::CLOSEVEL || LA(2) == T::LESSER
-                                  || LA(2) == antlr::Token::EOF_TYPE);
+                                  || LA(2) == T::Q_COMMENT || LA(2) == T::CLOSEVEL
+                                  || LA(2) == T::LESSER || LA(2) == antlr::Token::EOF_TYPE);
     }
     bool variablesAhead()
     {
@@ -181,9 +195,14 @@ protected:
     bool codeEndsHere();
     bool atEndOfInput() { return LA(1) == antlr::Token::EOF_TYPE; }
     // A statement end (or the code's end) at LA(1).
-    bool statementEndAhead() { return LA(1) == T::EOL || LA(1) == T::SEMI || codeEndsHere(); }
-    // A closing keyword ahead that no open statement takes.
-    bool strayCloserAhead() { return ::strayCloserAhead(LA(1)); }
+    bool statementEndAhead()
+    {
+        return LA(1) == T::EOL || LA(1) == T::SEMI || LA(1) == T::Q_COMMENT || codeEndsHere();
+    }
+    // A stray line ahead, inside a block: its first token, where a
+    // statement of the block may begin, neither a part of a compound
+    // statement nor a closing keyword an open statement takes.
+    bool strayLineAhead();
     // An identifier or PHP name followed by what an assignment target is.
     bool assignmentAhead();
     // Ends an operand nested deeper than the parser's stack allows, as a
@@ -221,8 +240,11 @@ protected:
     // true (the rule returns).
     bool writeStatementEnd();
     // "break", "continue" and "global" end their statement: anything but
-    // the line's end after them is a syntax error there.
-    void requireStatementEnd(bool commentEnds);
+    // the line's end (or a "#" comment) after them is a syntax error there.
+    void requireStatementEnd();
+    // trailingComment: reported, and the line ended as by its line end,
+    // which writes one unless the statement did.
+    void endLineAtComment(const antlr::RefToken& comment, bool written);
     // The line of a statement part (a test line, a do tail) starts at LT(1);
     // `inBlock`: its block and the closer still follow.
     void startPart(bool inBlock)
@@ -240,6 +262,8 @@ protected:
     void reportStrayLine();
     // A syntax error at LT(1), reported in the runtime's form.
     void reportUnexpectedToken();
+    // A syntax error at LT(i), thrown (a trial fails there too).
+    [[noreturn]] void refuseToken(unsigned int i);
     // The operator rules, by the operator at LA(1): a type keyword's type
     // (a parameter's type has no "char"), an assignment operator, the PHP
     // text of a comparison or of "*", "/" and "mod".
@@ -288,8 +312,9 @@ protected:
     void recoverExternLine(const antlr::RecognitionException& ex);   // from LT(1)
     // An enumeration block: the rest of it, up to its "/enum".
     void abandonEnumBlock(const antlr::RecognitionException& ex);
-    // A line of a block or a body (skipBadLine).
-    void recoverBadLine(const antlr::RecognitionException& ex, const antlr::RefToken& first);
+    // A statement, an item or a line of a block or a body, begun at the
+    // token position `first` (skipBadLine).
+    void abandonLine(const antlr::RecognitionException& ex, size_t first);
     // A compound statement: what it opened given back, reported, skipped
     // (skipBadStatement); with a word, reported as a bad statement of it.
     void abandonStatement(const antlr::RecognitionException& ex, const struct CompoundStatement& statement);
@@ -305,7 +330,7 @@ protected:
     void abandonLaterCase(const antlr::ANTLRException& ex, const struct CasePart& part);
     // A declaration at file level or in a class body: a bad declaration,
     // the rest of its line skipped.
-    void abandonDeclaration(const antlr::ANTLRException& ex);
+    void abandonDeclaration(const antlr::ANTLRException& ex, size_t first);
     // A class: what it opened closed, the rest of the line skipped.
     void abandonClass(const antlr::RecognitionException& ex);
     // A class head: the class opened all the same, its line skipped with
@@ -319,7 +344,7 @@ protected:
     // A super-constructor call: given back, the rest of the line skipped.
     void abandonSuperConstructorCall(const antlr::RecognitionException& ex);
     // A return statement: the rest of its line, with its line end.
-    void abandonReturn(const antlr::RecognitionException& ex, const antlr::RefToken& first);
+    void abandonReturn(const antlr::RecognitionException& ex, size_t first);
     // An XML literal: its elements closed (closeBrokenXmlLiteral); at the
     // end of the file, closed before the lexical error goes on.
     void abandonXmlLiteral(const antlr::RecognitionException& ex);
@@ -359,6 +384,22 @@ struct CompoundStatement {
 struct NestedOperand {
     explicit NestedOperand(ParserBase& parser) { parser.stopIfTooDeep(nesting.tooDeep()); }
     NestingGuard nesting;
+};
+
+// A value whose rule recovers from a syntax error in it (a condition, an
+// argument): what the error left of it is "null" once the rule ends.
+struct RecoveredValue {
+    explicit RecoveredValue(ParserBase& parser)
+        : translating(parser.translating()), start(translating ? exprLength() : 0) {}
+    ~RecoveredValue()
+    {
+        if (translating && !complete)
+            cutShortValue(start);
+    }
+    void done() { complete = true; }
+    bool translating;
+    int start;
+    bool complete = false;
 };
 
 // An operand after "~" or "not": one more level of nesting, which of the

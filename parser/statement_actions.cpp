@@ -104,29 +104,37 @@ void restoreOpened(const OpenedState& opened)
 // --- Open statements
 
 namespace {
-std::vector<int> openClosers;
-bool isCloserType(int type);
+struct Open {
+    int closer;
+    bool testLines;   // a composite if, past its tested value
+};
+std::vector<Open> openClosers;
 }
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
 // forStatement: held for the statement, whose closing keyword is then no stray
 OpenStatement::OpenStatement(int closer) : depth_(openClosers.size())
 {
-    openClosers.push_back(closer);
+    openClosers.push_back({closer, false});
 }
 
 OpenStatement::~OpenStatement() { openClosers.resize(depth_); }
 
-// nestedBlock and the compound statements' bodies: a closing keyword that no
-// open statement takes ({ strayCloserAhead() }? strayCloser, on LA(1))
-bool strayCloserAhead(int type)
+// nestedBlock and the compound statements' bodies: a closing keyword that an
+// open statement takes ends the block; any other is a stray line
+// ({ strayLineAhead() }? strayLine, on LA(1))
+bool openStatementTakes(int type)
 {
-    if (!isCloserType(type))
-        return false;
-    for (int closer : openClosers)
-        if (closer == type)
-            return false;
-    return true;
+    for (const Open& open : openClosers)
+        if (open.closer == type)
+            return true;
+    return false;
+}
+
+// The same: a line that begins with a comparison is a test line
+bool testLinesOpen()
+{
+    return !openClosers.empty() && openClosers.back().testLines;
 }
 
 // --- Nesting
@@ -157,7 +165,9 @@ constexpr int maxSkipLookahead = 200000;
 constexpr int shortSkipLookahead = 1024;
 bool lookedToTheEnd = false;
 
-// (skip) a token that begins a one-line body on a header's line
+}  // namespace
+
+// (skip, compositeIfAhead) a token that begins a one-line body on a header's line
 bool isOneLineStart(int type)
 {
     switch (type) {
@@ -168,6 +178,8 @@ bool isOneLineStart(int type)
         return false;
     }
 }
+
+namespace {
 
 // (skip) a token that ends a line of code
 bool endsLine(int type)
@@ -424,6 +436,8 @@ void fillEmptyCondition()
 // writes: $_I1=value; for a value that is no variable, tested as $_I1 after it
 void setCompositeTestedValue()
 {
+    if (!openClosers.empty())
+        openClosers.back().testLines = true;
     std::string tested = currentExpression();
     incGenerator();
     if (isIdentifier(tested)) {

@@ -41,7 +41,9 @@ void restoreOpened(const OpenedState& opened);
 
 // The compound statements open, by the closing keyword of each: a closing
 // keyword that none of them has is stray, reported and skipped where it
-// stands, and the block around it goes on.
+// stands, and the block around it goes on. So is a line that begins with a
+// comparison, unless the innermost of them is a composite if (whose test
+// lines begin so).
 class OpenStatement {
 public:
     explicit OpenStatement(int closer);
@@ -52,7 +54,10 @@ public:
 private:
     size_t depth_;
 };
-bool strayCloserAhead(int type);
+bool openStatementTakes(int type);
+bool testLinesOpen();
+// A token that begins a one-line body on a header's line.
+bool isOneLineStart(int type);
 // The closing keyword of a compound statement's block form, 0 for a token
 // that begins none.
 int closerOf(int keyword);

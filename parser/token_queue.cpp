@@ -98,6 +98,8 @@ void TokenQueue::compact()
         if (i < head_ && i < size_ && objects_[i])
             release(i);
     heldBehind_.clear();
+    behind_ = head_ > 0 && head_ <= size_ ? quick_[head_ - 1].type : 0;
+    passed_ += head_ >= size_ ? size_ : head_;
     if (head_ >= size_) {
         // (consumed without a look: those still to be read are passed)
         head_ -= size_;

@@ -77,6 +77,11 @@ public:
     // How many tokens the compactions have moved so far: the queue's work
     // beside its reads, which stays within a few times the tokens read.
     size_t movedTokens() const { return moved_; }
+    // How many tokens have been consumed: a position in the stream that
+    // marks and rewinds move as they move the queue.
+    size_t position() const { return passed_ + head_; }
+    // The type of the token consumed last, 0 when none is known.
+    int previousType() const { return head_ > 0 && head_ <= size_ ? quick_[head_ - 1].type : behind_; }
 
 private:
     // The tokens ahead (and behind a mark), size_ of them: each one's type,
@@ -100,6 +105,8 @@ private:
     size_t head_ = 0;
     unsigned int marks_ = 0;
     size_t moved_ = 0;
+    int behind_ = 0;   // the type of the last token a compaction moved out
+    size_t passed_ = 0;   // the tokens the compactions moved out
     // where a token consumed under a mark held its object: a rewind may
     // come back to it; when none does, compact lets it go
     std::vector<size_t> heldBehind_;
@@ -119,6 +126,8 @@ public:
     unsigned int mark() final { return queue_.mark(); }
     void rewind(unsigned int pos) final { queue_.rewind(pos); }
     size_t movedTokens() const { return queue_.movedTokens(); }
+    int previousType() const { return queue_.previousType(); }
+    size_t tokenPosition() const { return queue_.position(); }
 
     // Inlined into the rules; the exceptions are made out of line.
     VELP_INLINE void match(int t) final {

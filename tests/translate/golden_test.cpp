@@ -28,29 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path casesFolder = fs::path(VELP_SOURCE_DIR) / "tests" / "translate" / "cases";
-
-std::vector<fs::path> findCases()
-{
-    std::vector<fs::path> cases;
-    for (const auto& entry : fs::recursive_directory_iterator(casesFolder)) {
-        std::string ext = entry.path().extension().string();
-        if (entry.is_regular_file() && (ext == ".vel" || ext == ".page"))
-            cases.push_back(entry.path());
-    }
-    std::sort(cases.begin(), cases.end());
-    return cases;
-}
-
-std::string caseName(const fs::path& file)
-{
-    std::string name = file.parent_path().filename().string() + "_" + file.stem().string();
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
 std::string sibling(const fs::path& file, const char* ext)
 {
     fs::path path = file;
@@ -161,9 +138,9 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     fs::remove_all(folder);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, testing::ValuesIn(findCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, testing::ValuesIn(goldenCaseFiles()),
                          [](const testing::TestParamInfo<fs::path>& info) {
-                             return caseName(info.param);
+                             return goldenCaseName(info.param);
                          });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "harness.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -169,4 +171,27 @@ CommandResult runCommand(const std::string& command, const std::string& input)
     result.err = readFile(err);
     std::filesystem::remove_all(folder);
     return result;
+}
+
+std::vector<std::filesystem::path> goldenCaseFiles()
+{
+    namespace fs = std::filesystem;
+    std::vector<fs::path> cases;
+    const fs::path folder = fs::path(VELP_SOURCE_DIR) / "tests" / "translate" / "cases";
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string ext = entry.path().extension().string();
+        if (entry.is_regular_file() && (ext == ".vel" || ext == ".page"))
+            cases.push_back(entry.path());
+    }
+    std::sort(cases.begin(), cases.end());
+    return cases;
+}
+
+std::string goldenCaseName(const std::filesystem::path& file)
+{
+    std::string name = file.parent_path().filename().string() + "_" + file.stem().string();
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }

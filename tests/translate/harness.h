@@ -4,7 +4,9 @@
 // temporary folder.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 // startRun() begins a new run of the compiler as velp does: the names,
 // functions, classes and named values of the files translated before are
@@ -49,3 +51,8 @@ struct CommandResult {
     std::string err;
 };
 CommandResult runCommand(const std::string& command, const std::string& input = "");
+
+// The golden cases' sources (cases/<family>/<case>.vel or .page), sorted,
+// and the name of a case's test: its family and its name.
+std::vector<std::filesystem::path> goldenCaseFiles();
+std::string goldenCaseName(const std::filesystem::path& file);

@@ -19,9 +19,9 @@ std::string repeated(const std::string& text, int count)
     return all;
 }
 
-// A syntax error inside a list or a dict is recovered by the literal's
-// handler: the expression level it pushed is gone again, so the operator
-// around it applies its positions to its own text.
+// A syntax error inside a list or a dict goes to the statement around it:
+// the expression levels the literal and the operators around it pushed are
+// gone again, and the next line is translated.
 TEST(Robustness, HandlersRestoreTheExpressionLevel)
 {
     const char* const broken[] = {

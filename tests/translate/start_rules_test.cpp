@@ -195,8 +195,9 @@ TEST(StartRules, FileCutShortLeavesNothingForTheNext)
 }
 
 // Recovery counts the line ends it skips, and a "#" comment (which holds its
-// line end) ends the skip: the lines after a bad one are read again, and
-// reported with their own numbers.
+// line end) ends the line it stands on: the lines after a bad one are read
+// again, and reported with their own numbers. A statement that spans lines
+// is skipped to its end.
 TEST(ParserFrame, RecoveryKeepsTheLineCount)
 {
     const std::string last = lastStatementPhp("print 3");
@@ -208,10 +209,11 @@ TEST(ParserFrame, RecoveryKeepsTheLineCount)
                               ") 5\n"
                               "k = 1\n"
                               "print 3\n");
-    EXPECT_EQ(t.out, "test.vel L1: bad declaration syntax\n"
-                     "test.vel L6: \"k\" not declared\n"
+    EXPECT_EQ(t.out, "test.vel L6: \"k\" not declared\n"
                      "test.vel L6: can't assign to unknow type, from integer\n");
-    EXPECT_NE(t.err.find("test.vel:2:9: unexpected token: # d"), std::string::npos) << t.err;
+    EXPECT_EQ(t.err, "test.vel:1:11: unexpected token: # c\n\n"
+                     "test.vel:2:9: unexpected token: # d\n\n"
+                     "test.vel:4:1: unexpected token: \n\n");
     EXPECT_NE(t.php.find(last), std::string::npos) << t.php;
     EXPECT_EQ(t.lines, 8);   // one past the last line
 }

@@ -25,7 +25,7 @@ if(true)
 
 class C
 {
-   function m($a)
+   function m()
    {
       return 1;
    }
