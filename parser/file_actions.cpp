@@ -228,11 +228,11 @@ void writeBlankExternLine()
 }
 
 // comment: Q_COMMENT
-// writes: //text   with its line end
+// writes: //text   with its line end, which a page's "?>" may have cut off
 void writeComment(const std::string& commentToken)
 {
     emitString(phpComment(commentToken));
-    ++lineNumber;
+    lineNumber += countLineEnds(commentToken);
 }
 
 // nativeCode: NATIVECODE

@@ -514,7 +514,7 @@ TEST_F(EnvironmentTest, PageTextNeverRunsAsPhp)
     VelpResult r = velp({"-qcw", "page"});
     EXPECT_EQ(r.code, 2);
     EXPECT_EQ(r.out, "page.vel L2: syntax error\npage.vel L4: syntax error\n"
-                     "page.php, compiled 8 lines, there are 2 errors\n");
+                     "page.php, compiled 7 lines, there are 2 errors\n");
     std::string command = "cd '" + dir_ + "' && php -q page.php > served.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
     // the template cut short prints an empty text
