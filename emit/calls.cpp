@@ -217,9 +217,10 @@ std::string swapText(const std::string& temp, const std::string& a, const std::s
 
 std::string signText(const std::string& value)
 {
-    // The value stands three times: a long one is evaluated once.
+    // The value stands three times: a long one is evaluated once. The
+    // quotient of a real is a real: cut, the sign is an integer.
     RepeatedText x = repeatedText(value);
-    return "((" + x.first + ")?(" + x.again + ")/abs(" + x.again + "):0)";
+    return "((" + x.first + ")?intVal((" + x.again + ")/abs(" + x.again + ")):0)";
 }
 
 std::string pluralText(const std::string& count)
