@@ -304,7 +304,8 @@ void translateIntervalAssign(Interval& interval)
     fillInterval(interval, 3);
 }
 
-std::string translateInterval(Interval& interval)
+namespace {
+std::string intervalText(Interval& interval)
 {
     if (interval.kind == 2) {
         if (isTextContainer(interval.containerType))
@@ -320,6 +321,13 @@ std::string translateInterval(Interval& interval)
     }
     reportError(Msg::illegalInterval);
     return std::string();
+}
+}
+
+std::string translateInterval(Interval& interval)
+{
+    // a bound stands in the length too: one that calls a function calls it once
+    return evaluatedOnce(evaluatedOnce(intervalText(interval), interval.lowerSource), interval.upperSource);
 }
 
 namespace {
