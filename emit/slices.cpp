@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 
 #include "emit/code_buffer.h"
 #include "emit/state.h"
+#include "emit/statements.h"
 #include "semantic/messages.h"
 #include "semantic/types.h"
 
@@ -25,6 +27,31 @@ Interval readInterval;
 Interval assignInterval;
 const char* const intervalOperationNames[4] = {"unknow", "insert", "array_slice", "array_splice"};
 
+namespace {
+// A sign and digits only.
+bool isPlainInteger(const std::string& text)
+{
+    size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// The whole integer value of an arithmetic bound ("16-16" is 0, "3*2" is
+// 6); false for one that has none (a quotient with a remainder, "^").
+bool arithmeticValue(const std::string& text, long long& value)
+{
+    double number = 0;
+    if (!constantValue(text, number) || number != std::trunc(number) || std::fabs(number) > INT_MAX)
+        return false;
+    value = static_cast<long long>(number);
+    return true;
+}
+}
+
 bool isConstantBound(const std::string& text)
 {
     for (char c : text) {
@@ -32,12 +59,17 @@ bool isConstantBound(const std::string& text)
             c != '-' && c != '/' && c != '^')
             return false;
     }
-    return true;
+    long long value = 0;
+    return text.empty() || isPlainInteger(text) || arithmeticValue(text, value);
 }
 
-// The leading decimal integer of a constant bound, with its sign (3*2 is 3).
+// The value of a constant bound: a plain integer's digits, with its sign,
+// or the arithmetic's whole value.
 static long long boundValue(const std::string& text)
 {
+    long long whole = 0;
+    if (!isPlainInteger(text) && arithmeticValue(text, whole))
+        return whole;
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {

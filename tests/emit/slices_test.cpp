@@ -124,11 +124,15 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
 TEST_F(EmitSlices, ConstantBounds)
 {
     EXPECT_TRUE(isConstantBound("-2"));
-    EXPECT_TRUE(isConstantBound("3*2^1"));
+    EXPECT_TRUE(isConstantBound("16-16"));
+    // no whole value known before the run: a bound of the run
+    EXPECT_FALSE(isConstantBound("3*2^1"));
+    EXPECT_FALSE(isConstantBound("7/2"));
     EXPECT_FALSE(isConstantBound("$i"));
     EXPECT_FALSE(isConstantBound("2.5"));
     EXPECT_EQ(constantBoundValue("-2"), -2);
-    EXPECT_EQ(constantBoundValue("3*2"), 3);
+    EXPECT_EQ(constantBoundValue("3*2"), 6);
+    EXPECT_EQ(constantBoundValue("16-16"), 0);
     EXPECT_EQ(constantBoundValue("+7"), 7);
     EXPECT_EQ(constantBoundValue("*"), 0);
     EXPECT_EQ(constantBoundValue("99999999999999999999"), 2147483647);
