@@ -496,15 +496,28 @@ std::string translateTextRange(Interval& in)
     if (in.lowerValue != 0 && !lo.empty())
         head = "substr(" + k + ",0," + lo + ")";
 
+    // Where the text after the slice starts, counted from the start: never
+    // before the slice starts, so that bounds that run backwards take nothing
+    // and keep the text after the lower one once.
+    auto afterSlice = [&](const std::string& end) {
+        if (head.empty())
+            return end;
+        std::string start = in.lowerKind == boundNegative ? lo + "+strlen(" + k + ")"
+                            : in.lowerKind == boundVariable ? lo + "+strlen(" + k + ")*(" + lo + "<0)"
+                                                            : lo;
+        return "max(" + start + "," + end + ")";
+    };
     std::string tail;
+    std::string inc = in.inclusive == 1 ? "+1" : "";
     switch (in.upperKind) {
     case boundVariable:
         // a negative bound counts from the end, as in an array's slice
-        tail = "substr(" + k + "," + up + (in.inclusive == 1 ? "+1" : "") + "+strlen(" + k + ")*(" +
-               up + "<0))";
+        tail = "substr(" + k + "," + afterSlice(up + inc + "+strlen(" + k + ")*(" + up + "<0)") + ")";
         break;
     case boundMixed:
-        tail = "substr(" + k + "," + up + (in.inclusive == 1 ? "+1" : "") + ")";
+        tail = "substr(" + k + "," +
+               (head.empty() ? up + inc : afterSlice(up + inc + (in.upperValue < 0 ? "+strlen(" + k + ")" : ""))) +
+               ")";
         break;
     case boundConstant:
     case boundNegative:
