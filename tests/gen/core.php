@@ -44,6 +44,7 @@ final class E
         public ?Place $place = null,
         public bool $bound = false,     // may stand in an index, a slice or a range
         public bool $constant = false,  // made of integer literals and enumeration items only
+        public ?E $receiver = null,     // of a method call: its receiver
     ) {}
 
     public function __invoke(Env $e)

@@ -368,7 +368,7 @@ final class Exprs
         case 'concat':
             $l = $this->text($d - 1) ?? textLit('a');
             $r = $this->text($d - 1) ?? textLit('b');
-            return new E($l->operand() . ' + ' . $r->operand(), 'text', fn(Env $e) => textOnly($l($e)) . textOnly($r($e)),
+            return new E($l->operand() . ' + ' . $r->operand(), 'text', fn(Env $e) => shortText(textOnly($l($e)) . textOnly($r($e))),
                 'op', null, $l->bound && $r->bound);
         case 'conv':
             $x = chance(70) ? ($this->int($d - 1) ?? intLit(5)) : ($this->real($d - 1) ?? lit('0.5', 'real', 0.5, 'simple'));

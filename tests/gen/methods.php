@@ -146,7 +146,7 @@ final class Methods
                 reject('receiver of another kind');
             $v = $f($r, ...$values);
             return ($isText && $changes === 'yes') ? null : $v;
-        }, 'chain');
+        }, 'chain', null, false, false, $recv);
     }
 
     // Arguments of the given kinds: [expression, conversion to the value
@@ -308,7 +308,7 @@ final class Methods
                 return null;
             }
             return ($textRow[3])($s, ...$values);
-        }, 'chain');
+        }, 'chain', null, false, false, $recv);
     }
 
     // A conversion method of a number variable: an integer converts to a

@@ -207,7 +207,7 @@ function textRows(): array
         'length' => [[], 'int', 'no', fn($s) => strlen($s)],
         'lower' => [[], 'text', 'no', fn($s) => strtolower($s)],
         'ltrim' => [[], 'text', 'no', fn($s) => ltrim($s)],
-        'replace' => [['needle', 'text'], 'text', 'assign', fn($s, $a, $b) => $a === '' ? $s : str_replace($a, $b, $s)],
+        'replace' => [['needle', 'text'], 'text', 'assign', fn($s, $a, $b) => $a === '' ? $s : shortText(str_replace($a, $b, $s))],
         'reverse' => [[], 'text', 'no', fn($s) => strrev($s)],
         'rtrim' => [[], 'text', 'no', fn($s) => rtrim($s)],
         'split' => [['sep'], 'array', 'no', fn($s, $t) => $t === '' ? ($s === '' ? [] : str_split($s)) : explode($t, $s)],
@@ -228,6 +228,14 @@ function textRows(): array
         'fill' => [['text', 'count'], 'void', 'yes', fn($s, $t, $n) => $n <= 0 ? '' : repeatText($t, $n)],
         'reserve' => [['count'], 'void', 'yes', fn($s, $n) => $n <= 0 ? '' : repeatText('0', $n)],
     ];
+}
+
+// Texts stay short: a loop that doubles one is declined.
+function shortText(string $s): string
+{
+    if (strlen($s) > 3000)
+        reject('long text');
+    return $s;
 }
 
 function repeatText(string $s, int $n): string

@@ -28,6 +28,7 @@ final class Gen
     public bool $usesException = false;
     public array $expect = [];       // diagnostics the program must get
     public array $lines = [];
+    public array $marks = [];        // [first line of a statement at the top, output length after it]
     private int $next = 0;
 
     public function __construct()
@@ -144,6 +145,8 @@ final class Gen
                 fwrite(STDERR, implode("\n", $s->lines) . "\n  >> " . str_replace("\n", "\n  >> ",
                     substr($e->out, strlen($this->env->out))) . "\n");
             $this->env = $e;
+            // where the statement stands, and what the program printed once it ran
+            $this->marks[] = [count($this->lines), strlen($e->out)];
             foreach ($s->lines as $line)
                 $this->lines[] = $line;
             return $s;
@@ -490,12 +493,16 @@ function program(int $seed): array
     // a line that begins with a text literal would continue a text literal
     // that ends the line before it: an empty line between keeps them apart
     $lines = [];
-    foreach ($g->lines as $line) {
+    $moved = [];
+    foreach ($g->lines as $i => $line) {
         if ($lines && preg_match('/^\s*["\']/', $line) && preg_match('/["\']$/', end($lines)))
             $lines[] = '';
+        $moved[$i] = count($lines);
         $lines[] = $line;
     }
-    if ($g->usesException)
-        array_unshift($lines, 'extern class Exception', '   void Exception(text message)', '   text getMessage()', '/class');
-    return [implode("\n", $lines) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect];
+    $head = $g->usesException ? ['extern class Exception', '   void Exception(text message)', '   text getMessage()', '/class'] : [];
+    // the source line (from 1) of each statement at the top, with the output it leaves
+    $marks = array_map(fn($m) => [count($head) + $moved[$m[0]] + 1, $m[1]], $g->marks);
+    return [implode("\n", array_merge($head, $lines)) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect,
+            $marks];
 }

@@ -10,8 +10,28 @@ final class Statements
 {
     public function __construct(public Gen $g) {}
 
-    // One statement of the kind the weights choose; null when none fits.
+    // What the statement being made changes: printed after it now and then,
+    // so that a wrong value shows where it is made.
+    private array $touched = [];
+
     public function one(): ?S
+    {
+        // a statement in a block of this one has its own
+        $outer = $this->touched;
+        $this->touched = [];
+        $s = $this->oneKind();
+        $items = $this->touched;
+        $this->touched = $outer;
+        if (!$s || !$items || !chance(40))
+            return $s;
+        return new S(array_merge($s->lines, ['print ' . implode(', ', array_map(fn($x) => $x->src, $items))]),
+            function (Env $e) use ($s, $items) {
+                $s($e);
+                printItems($e, $items);
+            });
+    }
+
+    private function oneKind(): ?S
     {
         $g = $this->g;
         $w = $g->weights;
@@ -119,6 +139,7 @@ final class Statements
             return null;
         $t = pick($targets);
         $place = namePlace($t);
+        $this->touched = [nameE($t)];
         if (chance(45)) {
             $x = str_ends_with($t->type, '[]') ? $g->exprs->typedValue($t->type)
                 : $g->exprs->of($t->type === 'number' ? 'number' : $t->type, mt_rand(0, 3));
@@ -222,6 +243,7 @@ final class Statements
         $targets = array_slice($targets, 0, mt_rand(2, min(3, count($targets))));
         $places = array_map(fn($t) => namePlace($t), $targets);
         $names = implode(', ', array_map(fn($t) => $t->name, $targets));
+        $this->touched = array_map(fn($t) => nameE($t), $targets);
         if ($k === 'copy') {
             $x = $g->exprs->of($type, 1);
             return new S(["$names = $x->src"], function (Env $e) use ($places, $x, $type) {
@@ -280,6 +302,7 @@ final class Statements
         $type = $l->type === 'int[]' ? 'int' : ($l->type === 'text[]' ? 'text' : 'var');
         $a = elementPlace($l, intLit($i), $type);
         $b = elementPlace($l, intLit($j), $type);
+        $this->touched = [$l];
         return new S(["$a->src, $b->src = $b->src, $a->src"], function (Env $e) use ($a, $b, $l, $i, $j) {
             $c = $l($e);
             if (!is_array($c) || !array_key_exists($i, $c) || !array_key_exists($j, $c))
@@ -311,6 +334,7 @@ final class Statements
         [$src, $args] = $g->calls->arguments($f, 1);
         $places = array_map(fn($t) => namePlace($t), $targets);
         $names = implode(', ', array_map(fn($t) => $t->name, $targets));
+        $this->touched = array_map(fn($t) => nameE($t), $targets);
         return new S(["$names = $f->name($src)"], function (Env $e) use ($f, $args, $places) {
             $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
             $r = callFunc($e, $f, $values);
@@ -330,6 +354,7 @@ final class Statements
             return null;
         $c = nameE(pick($cs));
         $v = $g->exprs->hint($c);
+        $this->touched = [$c];
         if ($c->type === 'text') {
             // a character replaced
             if (!is_string($v) || $v === '')
@@ -395,6 +420,7 @@ final class Statements
         if (!$x || $x->place === null || ($x->place->kind === 'var' && $this->isFixed($x->src)))
             return null;
         [$src, $lo, $hi, $inclusive] = $g->slices->bounds($x);
+        $this->touched = [$x];
         if ($type === 'text') {
             $value = chance(80) ? textLit(pick(['XY', 'z', '--', '12'])) : textLit('');
         } else {
@@ -446,6 +472,8 @@ final class Statements
             return $this->storeAndLoad();
         if ($k === 'var') {
             $x = $m->onVar(pick(['insert', 'insert', 'length', 'find']), 1);
+            if ($x && in_array($x->receiver?->form, ['name', 'elem'], true))
+                $this->touched = [$x->receiver];
             return $x ? new S([$x->src], fn(Env $e) => $x($e)) : null;
         }
         $rows = match ($k) { 'text' => textRows(), 'array' => arrayRows(), 'dict' => array_merge(arrayRows(), dictRows()) };
@@ -459,6 +487,8 @@ final class Statements
         $x = $m->onFamily($k, $name, 1);
         if (!$x)
             return null;
+        if ($x->receiver?->form === 'name')
+            $this->touched = [$x->receiver];
         return new S([$x->src], fn(Env $e) => $x($e));
     }
 
@@ -1152,6 +1182,7 @@ final class Statements
             return null;
         $t = pick($ts);
         $tp = namePlace($t);
+        $this->touched = [nameE($t)];
         $prompt = chance(30) ? pick(['"name? "', "'n: '", '"> "']) : null;
         $line = 'input ' . ($prompt ? "$prompt, " : '') . $t->name;
         return new S([$line], function (Env $e) use ($tp, $type, $prompt) {
@@ -1275,6 +1306,7 @@ final class Statements
         $name = array_rand($attrs);
         [$type, $static] = $attrs[$name];
         $place = memberPlace(nameE($o), $c->name, $name, $type, $static);
+        $this->touched = [placeE($place, 'simple')];
         if ($type === 'int' && chance(40)) {
             $k = mt_rand(1, 5);
             return new S(["$place->src + $k"], fn(Env $e) => $place->set($e, checkInt(cutToInt($place->get($e)) + $k)));
@@ -1293,6 +1325,7 @@ final class Statements
             return null;
         shuffle($ts);
         [$a, $b] = [namePlace($ts[0]), namePlace($ts[1])];
+        $this->touched = [nameE($ts[0]), nameE($ts[1])];
         return new S(["swap({$ts[0]->name}, {$ts[1]->name})"], function (Env $e) use ($a, $b) {
             $x = $a->get($e);
             $a->set($e, $b->get($e));

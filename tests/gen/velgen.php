@@ -58,7 +58,7 @@ $programs = [];
 
 function finish(int $i, array $program, string $dir): ?string
 {
-    global $clean, $refused, $refusals;
+    global $clean, $refused, $refusals, $seed;
     [$text, $stdin, $expected, $expect] = $program;
     $read = fn($f) => is_file("$dir/$f") ? file_get_contents("$dir/$f") : '';
     $status = (int)trim($read('velp.rc'));
@@ -76,9 +76,12 @@ function finish(int $i, array $program, string $dir): ?string
     }
     if ($status !== 0 || $out !== '' || $err !== '') {
         // velp has something to say: not a program to check
-        $first = strtok($out !== '' ? $out : $err, "\n");
+        $said = array_values(array_filter(explode("\n", $out . $err), fn($l) => $l !== '' && !str_starts_with($l, 'p.php, ')));
+        $first = $said[0] ?? 'exit status ' . $status;
+        $where = preg_match('/^p\.vel(?: L|:)(\d+)/', $first, $m) ? " line $m[1]" : '';
         $first = preg_replace('/^p\.vel L\d+: |^p\.vel:\d+:\d+: /', '', $first);
-        $refused[$first] = ($refused[$first] ?? 0) + 1;
+        $refused[$first] ??= [0, "seed " . ($seed + $i) . $where];
+        ++$refused[$first][0];
         return null;
     }
     ++$clean;
@@ -93,7 +96,14 @@ function finish(int $i, array $program, string $dir): ?string
         $a = explode("\n", $expected);
         $b = explode("\n", $runOut);
         for ($l = 0; $l < max(count($a), count($b)) && ($a[$l] ?? null) === ($b[$l] ?? null); ++$l);
-        return "wrong output at line " . ($l + 1) . ":\n  expected: " . var_export($a[$l] ?? '(end)', true)
+        // the first statement at the top after which the output differs
+        $at = '';
+        foreach ($program[4] as [$source, $length])
+            if (substr($runOut, 0, $length) !== substr($expected, 0, $length)) {
+                $at = " (the statement at line $source)";
+                break;
+            }
+        return "wrong output at line " . ($l + 1) . "$at:\n  expected: " . var_export($a[$l] ?? '(end)', true)
             . "\n  printed:  " . var_export($b[$l] ?? '(end)', true) . "\n--- expected\n$expected--- printed\n$runOut";
     }
     return null;
@@ -137,9 +147,9 @@ while ($next < $count || $running) {
 exec('rm -rf ' . escapeshellarg($folder));
 $valid = $count - $refusals;
 $share = $valid ? $clean / $valid : 1;
-arsort($refused);
-foreach (array_slice($refused, 0, 5, true) as $message => $n)
-    echo "velgen: refused $n: $message\n";
+uasort($refused, fn($x, $y) => $y[0] <=> $x[0]);
+foreach (array_slice($refused, 0, 5, true) as $message => [$n, $first])
+    echo "velgen: refused $n ($first first): $message\n";
 printf("velgen: %d programs from seed %d, %d compiled without a diagnostic (%.0f%% of the %d meant to), %d refused as meant, %d failed, %.1f s\n",
        $count, $seed, $clean, 100 * $share, $valid, $refusals, $failed, microtime(true) - $started);
 if ($count >= 20 && $share < CLEAN_FLOOR) {
