@@ -225,7 +225,10 @@ final class Exprs
             $r = $this->int($d - 1) ?? intLit(2);
             $op = pick(['+', '-']);
             return new E($l->operand() . " $op " . $r->operand(), 'int',
-                fn(Env $e) => checkInt($op === '+' ? cutToInt($l($e)) + cutToInt($r($e)) : cutToInt($l($e)) - cutToInt($r($e))),
+                function (Env $e) use ($l, $r, $op) {
+                    [$a, $b] = operands($e, $l, $r);
+                    return checkInt($op === '+' ? cutToInt($a) + cutToInt($b) : cutToInt($a) - cutToInt($b));
+                },
                 'op', null, $l->bound && $r->bound);
         case 'mul':
             $l = $this->int($d - 1) ?? intLit(3);
@@ -246,8 +249,9 @@ final class Exprs
             $r = $this->int($d - 1) ?? intLit(3);
             $op = pick(['&', '|', '^']);
             return new E($l->operand() . " $op " . $r->operand(), 'int', function (Env $e) use ($l, $r, $op) {
-                $a = strictInt($l($e));
-                $b = strictInt($r($e));
+                [$a, $b] = operands($e, $l, $r);
+                $a = strictInt($a);
+                $b = strictInt($b);
                 return checkInt(match ($op) { '&' => $a & $b, '|' => $a | $b, '^' => $a ^ $b });
             });
         case 'unary':
@@ -309,7 +313,10 @@ final class Exprs
             $r = chance(50) ? ($this->real($d - 1) ?? lit('1.5', 'real', 1.5, 'simple')) : ($this->int($d - 1) ?? intLit(2));
             $op = pick(['+', '-']);
             return new E($l->operand() . " $op " . $r->operand(), 'real',
-                fn(Env $e) => checkNumber($op === '+' ? $l($e) + $r($e) : $l($e) - $r($e)));
+                function (Env $e) use ($l, $r, $op) {
+                    [$a, $b] = operands($e, $l, $r);
+                    return checkNumber($op === '+' ? $a + $b : $a - $b);
+                });
         case 'scale':
             $l = $this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple');
             $n = mt_rand(1, 9);
@@ -338,10 +345,12 @@ final class Exprs
             $l = $this->int($d - 1) ?? intLit(7);
             $r = $this->int($d - 1) ?? intLit(2);
             return new E($l->operand() . ' / ' . $r->operand(), 'number', function (Env $e) use ($l, $r) {
-                $b = cutToInt($r($e));
+                [$a, $b] = operands($e, $l, $r);
+                $a = cutToInt($a);
+                $b = cutToInt($b);
                 if ($b === 0)
                     reject('division by zero');
-                return checkNumber(cutToInt($l($e)) / $b);
+                return checkNumber($a / $b);
             });
         case 'function':
             return $this->g->calls->predefined('number', $d);
@@ -368,7 +377,10 @@ final class Exprs
         case 'concat':
             $l = $this->text($d - 1) ?? textLit('a');
             $r = $this->text($d - 1) ?? textLit('b');
-            return new E($l->operand() . ' + ' . $r->operand(), 'text', fn(Env $e) => shortText(textOnly($l($e)) . textOnly($r($e))),
+            return new E($l->operand() . ' + ' . $r->operand(), 'text', function (Env $e) use ($l, $r) {
+                [$a, $b] = operands($e, $l, $r);
+                return shortText(textOnly($a) . textOnly($b));
+            },
                 'op', null, $l->bound && $r->bound);
         case 'conv':
             $x = chance(70) ? ($this->int($d - 1) ?? intLit(5)) : ($this->real($d - 1) ?? lit('0.5', 'real', 0.5, 'simple'));
@@ -424,17 +436,17 @@ final class Exprs
             $l = $this->int($d - 1) ?? intLit(1);
             $r = $this->int($d - 1) ?? intLit(2);
             $op = pick(['=', '!=', '<>', '<', '>', '<=', '>=']);
-            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues($l($e), $r($e), $op));
+            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues(...operands($e, $l, $r), op: $op));
         case 'tcmp':
             $l = $this->text($d - 1) ?? textLit('a');
             $r = $this->text($d - 1) ?? textLit('b');
             $op = pick(['=', '!=', '<', '>']);
-            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareTexts($l($e), $r($e), $op));
+            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareTexts(...operands($e, $l, $r), op: $op));
         case 'rcmp':
             $l = $this->real($d - 1) ?? lit('1.5', 'real', 1.5, 'simple');
             $r = chance(40) ? ($this->int($d - 1) ?? intLit(1)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple'));
             $op = pick(['<', '>', '<=', '>=', '=', '!=']);
-            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues($l($e), $r($e), $op));
+            return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues(...operands($e, $l, $r), op: $op));
         case 'logic':
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
             $r = $this->boolean($d - 1) ?? lit('false', 'boolean', false, 'simple');
@@ -445,7 +457,10 @@ final class Exprs
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
             $r = $this->boolean($d - 1) ?? lit('false', 'boolean', false, 'simple');
             $op = pick(['=', '!=']);
-            return new E("($l->src) $op ($r->src)", 'boolean', fn(Env $e) => $op === '=' ? ((bool)$l($e) === (bool)$r($e)) : ((bool)$l($e) !== (bool)$r($e)));
+            return new E("($l->src) $op ($r->src)", 'boolean', function (Env $e) use ($l, $r, $op) {
+                [$a, $b] = operands($e, $l, $r);
+                return $op === '=' ? ((bool)$a === (bool)$b) : ((bool)$a !== (bool)$b);
+            });
         case 'not':
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
             return new E("not ($l->src)", 'boolean', fn(Env $e) => !$l($e));
@@ -624,6 +639,17 @@ final class Exprs
         }
         return ($x && $x->bound) ? $x : intLit(mt_rand(0, 3));
     }
+}
+
+// The two operands of an operator, left first. A right operand that
+// changes what the left one names leaves unsettled which value is meant.
+function operands(Env $e, E $l, E $r): array
+{
+    $a = $l($e);
+    $b = $r($e);
+    if ($l->place !== null && $l($e) !== $a)
+        reject('an operand that changes the other');
+    return [$a, $b];
 }
 
 function strictInt($v): int

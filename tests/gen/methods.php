@@ -127,9 +127,14 @@ final class Methods
         $place = $recv->place;
         $isText = $family === 'text';
         return new E($src, $type, function (Env $e) use ($recv, $args, $f, $changes, $place, $isText) {
+            // an argument that changes the receiver leaves unsettled which
+            // value of it the method works on
+            $before = $place?->get($e);
             $values = [];
             foreach ($args as [$a, $conv])
                 $values[] = $conv($a($e));
+            if ($place !== null && $place->get($e) !== $before)
+                reject('an argument that changes the receiver');
             if ($place !== null && ($changes !== 'no' || !$isText)) {
                 // the receiver's own storage: a change stays
                 $r = &$place->at($e);
@@ -202,7 +207,7 @@ final class Methods
             if (is_string($hint) && $hint !== '' && chance(60)) {
                 $i = mt_rand(0, strlen($hint) - 1);
                 $s = substr($hint, $i, mt_rand(1, 2));
-                if (!preg_match('/^[^"$\\\\{`\']+$/', $s))
+                if (!preg_match('/^[^"$\\\\{`\'\x00-\x1f]+$/D', $s))
                     $s = 'b';
                 return [textLit($s), $asText];
             }
@@ -217,19 +222,21 @@ final class Methods
         case 'textvalue':
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\']*$/', $v))
+                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
                     return [textLit($v), fn($v) => $v];
             }
             return [textLit(pick(TEXTS)), fn($v) => $v];
         case 'value':
         case 'scalar':
-            if ($kind === 'value' && chance(8))
+            // nil looked for in a var: a text's row takes it as "", an
+            // array's as nothing; which one is not settled
+            if ($kind === 'value' && $receiverType !== 'var' && chance(8))
                 return [new E('nil', 'nil', fn() => null, 'simple'), fn($v) => $v];
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
                 if (is_int($v) && $v >= 0)
                     return [intLit($v), fn($v) => $v];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\']*$/', $v))
+                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
                     return [textLit($v), fn($v) => $v];
             }
             if ($receiverType === 'int[]' || ($receiverType !== 'text[]' && chance(50)))
@@ -278,6 +285,8 @@ final class Methods
             $values = [];
             foreach ($args as [$a, $conv])
                 $values[] = $conv($a($e));
+            if ($recv($e) !== $v)
+                reject('an argument that changes the receiver');
             if (is_array($v)) {
                 if ($name === 'totext')
                     return joinValues('', $v);

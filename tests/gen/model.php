@@ -223,8 +223,8 @@ function textRows(): array
         'wrap' => [[], 'text', 'no', fn($s) => wordwrap($s)],
         'slice' => [['pos', 'len?'], 'text', 'no', fn($s, $o, $l = null) => $l === null ? substr($s, $o) : substr($s, $o, $l)],
         // these change the receiver and give nothing back
-        'cat' => [['text'], 'void', 'yes', fn($s, $t) => $s . $t],
-        'insert' => [['pos', 'text'], 'void', 'yes', fn($s, $i, $t) => substr_replace($s, $t, $i, 0)],
+        'cat' => [['text'], 'void', 'yes', fn($s, $t) => shortText($s . $t)],
+        'insert' => [['pos', 'text'], 'void', 'yes', fn($s, $i, $t) => shortText(substr_replace($s, $t, $i, 0))],
         'fill' => [['text', 'count'], 'void', 'yes', fn($s, $t, $n) => $n <= 0 ? '' : repeatText($t, $n)],
         'reserve' => [['count'], 'void', 'yes', fn($s, $n) => $n <= 0 ? '' : repeatText('0', $n)],
     ];
@@ -236,6 +236,13 @@ function shortText(string $s): string
     if (strlen($s) > 3000)
         reject('long text');
     return $s;
+}
+
+function shortArray(array $a): array
+{
+    if (count($a) > 500)
+        reject('long array');
+    return $a;
 }
 
 function repeatText(string $s, int $n): string
@@ -278,14 +285,14 @@ function arrayRows(): array
         'values' => [[], 'array', 'no', fn(&$a) => array_values($a)],
         'pop' => [[], 'var', 'no', fn(&$a) => array_pop($a)],
         'shift' => [[], 'var', 'no', fn(&$a) => array_shift($a)],
-        'push' => [['value'], 'void', 'yes', function (&$a, $v) { $a[] = $v; }],
+        'push' => [['value'], 'void', 'yes', function (&$a, $v) { nextKeySettled($a); $a[] = $v; }],
         'unshift' => [['value'], 'void', 'yes', function (&$a, $v) { array_unshift($a, $v); }],
         'insert' => [['pos', 'scalar'], 'void', 'no', function (&$a, $i, $v) { array_splice($a, $i, 0, [$v]); }],
         'splice' => [['pos', 'len'], 'void', 'no', function (&$a, $o, $l) { array_splice($a, $o, $l); }],
         'pack' => [[], 'void', 'no', function (&$a) { array_splice($a, 0, 0); }],
         'sort' => [['flag?'], 'void', 'no', function (&$a, $f = 0) { sortValues($a, 'sort', $f); }],
         'rsort' => [['flag?'], 'void', 'no', function (&$a, $f = 0) { sortValues($a, 'rsort', $f); }],
-        'merge' => [['array'], 'array', 'assign', fn(&$a, $b) => $a = array_merge($a, $b)],
+        'merge' => [['array'], 'array', 'assign', fn(&$a, $b) => $a = shortArray(array_merge($a, $b))],
         'map' => [['func'], 'array', 'assign', fn(&$a, $f) => $a = array_map($f, $a)],
     ];
 }
@@ -319,17 +326,28 @@ function dictRows(): array
             $d = array_intersect_key($d, array_flip($keys));
         }],
         'insert' => [['pos', 'value'], 'void', 'no', function (&$d, $i, $v) {
+            nextKeySettled($d);
             $t = $d;
             $t[] = $v;
             $k = array_key_last($t);
             $d = array_slice($d, 0, $i, true) + [$k => $v] + array_slice($d, $i, null, true);
         }],
-        'merge' => [['dict'], 'dict', 'assign', fn(&$d, $b) => $d = array_replace($d, $b)],
+        'merge' => [['dict'], 'dict', 'assign', fn(&$d, $b) => $d = shortArray(array_replace($d, $b))],
         'toXML' => [[], 'text', 'no', fn(&$d) => xmlText($d)],
         'unique' => [[], 'dict', 'no', fn(&$d) => array_unique(sameKind($d))],
         // numbering a dict again has no meaning settled for text keys
         'pack' => [[], 'void', 'no', fn(&$d) => reject('pack of a dict')],
     ];
+}
+
+// The key a value added at the end takes: the one after the largest integer
+// key. With negative integer keys only, which one PHP takes depends on how
+// the array came to be.
+function nextKeySettled(array $a): void
+{
+    $ints = array_filter(array_keys($a), 'is_int');
+    if ($ints && max($ints) < 0)
+        reject('the key after negative keys');
 }
 
 function joinValues(string $sep, array $a): string

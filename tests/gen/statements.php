@@ -103,7 +103,7 @@ final class Statements
             default => $g->exprs->of($type, mt_rand(0, 3)),
         };
         $g->declare($n);
-        return new S(["$type $name = $x->src"], fn(Env $e) => $place->set($e, assigned($type, $x($e))));
+        return new S(["$type $name = $x->src"], fn(Env $e) => $place->set($e, assigned($type, $x($e), $x->type)));
     }
 
     public function objectDeclaration(): ?S
@@ -145,7 +145,7 @@ final class Statements
                 : $g->exprs->of($t->type === 'number' ? 'number' : $t->type, mt_rand(0, 3));
             if (!$x)
                 return null;
-            return new S(["$t->name = $x->src"], fn(Env $e) => $place->set($e, assigned($t->type, $x($e))));
+            return new S(["$t->name = $x->src"], fn(Env $e) => $place->set($e, assigned($t->type, $x($e), $x->type)));
         }
         // the compound form: the target, the operator, the value
         switch ($t->type) {
@@ -247,7 +247,7 @@ final class Statements
         if ($k === 'copy') {
             $x = $g->exprs->of($type, 1);
             return new S(["$names = $x->src"], function (Env $e) use ($places, $x, $type) {
-                $v = assigned($type, $x($e));
+                $v = assigned($type, $x($e), $x->type);
                 foreach ($places as $p)
                     $p->set($e, $v);
             });
@@ -279,7 +279,7 @@ final class Statements
         }
         $src = implode(', ', array_map(fn($x) => $x->src, $values));
         return new S(["$names = $src"], function (Env $e) use ($places, $values, $type) {
-            $vs = array_map(fn($x) => assigned($type, $x($e)), $values);
+            $vs = array_map(fn($x) => assigned($type, $x($e), $x->type), $values);
             foreach ($places as $i => $p)
                 $p->set($e, $vs[$i]);
         });
@@ -372,7 +372,13 @@ final class Statements
         if (!is_array($v))
             return null;
         $isDict = $c->type === 'dict';
-        if ($isDict) {
+        $texts = array_values(array_filter($g->namesOf('text'), fn($n) => $n->kind !== 'enum'));
+        if ($isDict && $texts && chance(35)) {
+            // a key built of a text and a literal: "+" joins them
+            $t = nameE(pick($texts));
+            $rest = pick([',3', 'x', '-1', ',a']);
+            $key = new E("$t->src + \"$rest\"", 'text', fn(Env $e) => textOnly($t($e)) . $rest, 'op', null, true);
+        } elseif ($isDict) {
             $k = ($v && chance(60)) ? array_rand($v) : pick(KEYS);
             $key = $g->collections->keyFor($k);
         } else {
@@ -1149,7 +1155,7 @@ final class Statements
             $v = $g->exprs->hint($d);
             // a dict's find looks for a text
             $val = (is_array($v) && $v && chance(50)) ? $v[array_rand($v)] : pick(['Z', 'none']);
-            if (!is_string($val) || !preg_match('/^[^"$\\\\{`\']*$/', $val))
+            if (!is_string($val) || !preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $val))
                 $val = 'Z';
             $arg = textLit($val);
             return new E("$d->src.find($arg->src)", 'text', fn(Env $e) => (string)array_search($arg($e), $d($e)), 'chain');
@@ -1312,7 +1318,7 @@ final class Statements
             return new S(["$place->src + $k"], fn(Env $e) => $place->set($e, checkInt(cutToInt($place->get($e)) + $k)));
         }
         $x = $g->exprs->of($type, 1);
-        return new S(["$place->src = $x->src"], fn(Env $e) => $place->set($e, assigned($type, $x($e))));
+        return new S(["$place->src = $x->src"], fn(Env $e) => $place->set($e, assigned($type, $x($e), $x->type)));
     }
 
     // swap(a, b) exchanges two variables.
@@ -1469,8 +1475,12 @@ function keeping(Env $e, Place $target, E $x)
 
 // What a declaration or an assignment stores: an integer target cuts a
 // fractional value.
-function assigned(string $type, $v)
+function assigned(string $type, $v, string $from = '')
 {
+    // an integer target cuts a value that may be fractional; a real that
+    // holds nothing (nil) is 0 there
+    if ($type === 'int' && in_array($from, ['real', 'number'], true) && ($v === false || $v === null))
+        return 0;
     if ($type === 'int' && is_float($v))
         return cutToInt($v);
     if ($type === 'text' && !is_string($v))
