@@ -141,9 +141,6 @@ final class Gen
                 $this->scopes = $saved;
                 continue;
             }
-            if (getenv('VELGEN_TRACE'))
-                fwrite(STDERR, implode("\n", $s->lines) . "\n  >> " . str_replace("\n", "\n  >> ",
-                    substr($e->out, strlen($this->env->out))) . "\n");
             $this->env = $e;
             // where the statement stands, and what the program printed once it ran
             $this->marks[] = [count($this->lines), strlen($e->out)];
