@@ -113,12 +113,15 @@ final class Methods
     public function onFamily(string $family, string $name, int $d, ?E $recv = null): ?E
     {
         [$kinds, $result, $changes, $f] = $this->rowsOf($family)[$name];
-        $recv ??= $this->receiver($family, $d, $changes !== 'no');
+        // a text's assigning rows stand on any text; the others that change
+        // their receiver on a name only
+        $namesOnly = $changes === 'yes' || ($changes === 'assign' && $family !== 'text');
+        $recv ??= $this->receiver($family, $d, $namesOnly);
         if (!$recv)
             return null;
         if ($family === 'array' && $recv->type === 'dict')
             return null;
-        if ($recv->form === 'lit' && $changes !== 'no')
+        if ($recv->form !== 'name' && $namesOnly)
             return null;
         $hint = $this->g->exprs->hint($recv);
         $args = $this->arguments($kinds, $hint, $recv->type, $d);

@@ -190,8 +190,10 @@ function emptyOf(string $type)
 // A "?" after a kind makes the argument optional.
 //
 // 'changes': 'yes' the receiver takes the result (a name only, never a
-// literal); 'assign' the method writes the receiver back and gives its
-// value (receiver-last and fill forms); 'no' it changes nothing.
+// literal); 'assign' the receiver takes the result when it is a name, and
+// the result is the call's value (a text's insert, reserve and replace take
+// any receiver, an array's merge and map a name only); 'no' it changes
+// nothing.
 
 function textRows(): array
 {
@@ -222,11 +224,11 @@ function textRows(): array
         'upper' => [[], 'text', 'no', fn($s) => strtoupper($s)],
         'wrap' => [[], 'text', 'no', fn($s) => wordwrap($s)],
         'slice' => [['pos', 'len?'], 'text', 'no', fn($s, $o, $l = null) => $l === null ? substr($s, $o) : substr($s, $o, $l)],
-        // these change the receiver and give nothing back
+        'insert' => [['pos', 'text'], 'void', 'assign', fn($s, $i, $t) => shortText(substr_replace($s, $t, $i, 0))],
+        'reserve' => [['count'], 'void', 'assign', fn($s, $n) => $n <= 0 ? '' : repeatText('0', $n)],
+        // these change a name's value only
         'cat' => [['text'], 'void', 'yes', fn($s, $t) => shortText($s . $t)],
-        'insert' => [['pos', 'text'], 'void', 'yes', fn($s, $i, $t) => shortText(substr_replace($s, $t, $i, 0))],
         'fill' => [['text', 'count'], 'void', 'yes', fn($s, $t, $n) => $n <= 0 ? '' : repeatText($t, $n)],
-        'reserve' => [['count'], 'void', 'yes', fn($s, $n) => $n <= 0 ? '' : repeatText('0', $n)],
     ];
 }
 

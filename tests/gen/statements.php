@@ -1222,9 +1222,16 @@ final class Statements
         $checks[] = chance(50) ? "print $tag" : "print $tag.toXML()";
         $printed = $checks[0] === "print $tag" ? fn(Env $e) => printedLine([[$place->get($e), 'dict']])
             : fn(Env $e) => printedLine([[xmlText($place->get($e)), 'text']]);
-        return new S(array_merge($lines, $checks), function (Env $e) use ($value, $place, $printed) {
+        $empty = null;
+        if (chance(25)) {
+            // a dict of nil values written as XML: nothing to write
+            $checks[] = "dict n$tag = {\"data\": nil, \"kind\": nil, \"sub\": {\"data\": nil}}";
+            $checks[] = "print \"[\" + n$tag.toXML() + \"]\"";
+            $empty = "[<sub></sub>]\n";
+        }
+        return new S(array_merge($lines, $checks), function (Env $e) use ($value, $place, $printed, $empty) {
             $place->set($e, $value($e));
-            $e->out .= $printed($e);
+            $e->out .= $printed($e) . $empty;
         });
     }
 

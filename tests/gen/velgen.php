@@ -152,7 +152,7 @@ foreach (array_slice($refused, 0, 5, true) as $message => [$n, $first])
     echo "velgen: refused $n ($first first): $message\n";
 printf("velgen: %d programs from seed %d, %d compiled without a diagnostic (%.0f%% of the %d meant to), %d refused as meant, %d failed, %.1f s\n",
        $count, $seed, $clean, 100 * $share, $valid, $refusals, $failed, microtime(true) - $started);
-if ($count >= 20 && $share < CLEAN_FLOOR) {
+if ($share < CLEAN_FLOOR) {
     echo "velgen: fewer than " . (100 * CLEAN_FLOOR) . "% of the programs compiled without a diagnostic\n";
     exit(1);
 }
