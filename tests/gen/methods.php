@@ -162,11 +162,7 @@ final class Methods
     public function arguments(array $kinds, $hint, string $receiverType, int $d): array
     {
         $args = [];
-        foreach ($kinds as $kind) {
-            $optional = str_ends_with($kind, '?');
-            $kind = rtrim($kind, '?');
-            if ($optional && chance(40))
-                break;
+        foreach (writtenKinds($kinds) as $kind) {
             [$x, $conv] = $this->argument($kind, $hint, $receiverType, $d);
             // nil written as the argument is the type's empty value; a value
             // that holds nothing is no argument of a typed parameter

@@ -22,6 +22,25 @@ function callFunc(Env $e, Func $f, array $args, ?ObjRef $self = null)
     }
 }
 
+// The values of a call's arguments, in order: [expression, conversion].
+function argumentValues(Env $e, array $args): array
+{
+    return array_map(fn($a) => $a[1]($a[0]($e)), $args);
+}
+
+// The kinds of the arguments a call writes: an optional one ("?" after
+// it) is left out now and then, and the ones after it with it.
+function writtenKinds(array $kinds): array
+{
+    $written = [];
+    foreach ($kinds as $kind) {
+        if (str_ends_with($kind, '?') && chance(40))
+            break;
+        $written[] = rtrim($kind, '?');
+    }
+    return $written;
+}
+
 // What a parameter of a type takes from an argument: an integer parameter
 // cuts a fractional value, nil is nothing.
 function paramValue(string $type, $v)
@@ -47,7 +66,7 @@ final class Calls
         $f = pick(array_values($fs));
         [$src, $args] = $this->arguments($f, $d, $bound);
         return new E("$f->name($src)", $type, function (Env $e) use ($f, $args, $type) {
-            $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+            $values = argumentValues($e, $args);
             return returned($type, callFunc($e, $f, $values));
         }, 'call', null, $bound);
     }
@@ -118,13 +137,8 @@ final class Calls
         $name = array_rand($rows);
         [$kinds, $result, $f] = $rows[$name];
         $args = [];
-        foreach ($kinds as $kind) {
-            $optional = str_ends_with($kind, '?');
-            $kind = rtrim($kind, '?');
-            if ($optional && chance(40))
-                break;
+        foreach (writtenKinds($kinds) as $kind)
             $args[] = $this->functionArgument2($kind, $name, $d);
-        }
         $src = "$name(" . implode(', ', array_map(fn($a) => $a->src, $args)) . ')';
         return new E($src, $result, function (Env $e) use ($args, $f, $kinds) {
             $values = [];
@@ -226,7 +240,7 @@ final class Members
             $self = $object($e);
             if (!$self instanceof ObjRef)
                 reject('no object');
-            $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+            $values = argumentValues($e, $args);
             return returned($type, callFunc($e, $f, $values, $self));
         }, 'chain', null, $bound);
     }

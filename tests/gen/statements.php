@@ -119,7 +119,7 @@ final class Statements
             [$src, $args] = $g->calls->arguments($c->constructor, 1);
             $g->declare($n);
             return new S(["$c->name $name = $c->name($src)"], function (Env $e) use ($place, $c, $args, $g) {
-                $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+                $values = argumentValues($e, $args);
                 $place->set($e, $g->construct($e, $c, $values));
             });
         }
@@ -313,14 +313,24 @@ final class Statements
         });
     }
 
+    // A function of several results and the arguments of a call of it.
+    private function severalResultsCall(): ?array
+    {
+        $fs = array_values(array_filter($this->g->functions(), fn($f) => count($f->results) >= 2));
+        if (!$fs)
+            return null;
+        $f = pick($fs);
+        return [$f, ...$this->g->calls->arguments($f, 1)];
+    }
+
     // The values of a function of several results, spread over targets.
     private function resultsAssignment(): ?S
     {
         $g = $this->g;
-        $fs = array_values(array_filter($g->functions(), fn($f) => count($f->results) >= 2));
-        if (!$fs)
+        $call = $this->severalResultsCall();
+        if (!$call)
             return null;
-        $f = pick($fs);
+        [$f, $src, $args] = $call;
         $targets = [];
         $used = [];
         foreach ($f->results as $type) {
@@ -331,12 +341,11 @@ final class Statements
             $used[$t->name] = 1;
             $targets[] = $t;
         }
-        [$src, $args] = $g->calls->arguments($f, 1);
         $places = array_map(fn($t) => namePlace($t), $targets);
         $names = implode(', ', array_map(fn($t) => $t->name, $targets));
         $this->touched = array_map(fn($t) => nameE($t), $targets);
         return new S(["$names = $f->name($src)"], function (Env $e) use ($f, $args, $places) {
-            $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+            $values = argumentValues($e, $args);
             $r = callFunc($e, $f, $values);
             foreach ($places as $i => $p)
                 $p->set($e, returned($f->results[$i], $r[$i]));
@@ -647,18 +656,16 @@ final class Statements
 
     private function severalResults(): ?S
     {
-        $g = $this->g;
-        $fs = array_values(array_filter($g->functions(), fn($f) => count($f->results) >= 2));
-        if (!$fs)
+        $call = $this->severalResultsCall();
+        if (!$call)
             return null;
-        $f = pick($fs);
-        [$src, $args] = $g->calls->arguments($f, 1);
+        [$f, $src, $args] = $call;
         $before = chance(50) ? textLit('x') : null;
         $line = 'print ' . ($before ? '"x", ' : '') . "$f->name($src)";
         return new S([$line], function (Env $e) use ($f, $args, $before) {
             if ($before)
                 $e->out .= 'x ';
-            $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+            $values = argumentValues($e, $args);
             $r = callFunc($e, $f, $values);
             $items = [];
             foreach ($f->results as $i => $t)
@@ -801,12 +808,8 @@ final class Statements
                 $i = cutToInt($place->get($e));
                 if (!($s > 0 ? ($inclusive ? $i <= $b : $i < $b) : ($inclusive ? $i >= $b : $i > $b)))
                     return;
-                try {
-                    runAll($body, $e);
-                } catch (ContinueSignal) {
-                } catch (BreakSignal) {
+                if (!loopPass($body, $e))
                     return;
-                }
                 $s = $stepPlace ? cutToInt($stepPlace->get($e)) : $s;
                 $place->set($e, checkInt(cutToInt($place->get($e)) + $s));
             }
@@ -870,12 +873,8 @@ final class Statements
                 if ($kp)
                     $kp->set($e, $key);
                 $vp->set($e, $value);
-                try {
-                    runAll($body, $e);
-                } catch (ContinueSignal) {
-                } catch (BreakSignal) {
+                if (!loopPass($body, $e))
                     return;
-                }
             }
         });
     }
@@ -940,13 +939,8 @@ final class Statements
                 while ($cp->get($e) < $limit) {
                     $e->step();
                     $stepS($e);
-                    try {
-                        $jumpS($e);
-                        runAll($body, $e);
-                    } catch (ContinueSignal) {
-                    } catch (BreakSignal) {
+                    if (!loopPass($body, $e, $jumpS))
                         return;
-                    }
                 }
             });
         case 'let':
@@ -959,13 +953,8 @@ final class Statements
                 $cp->set($e, 0);
                 while ($cp->get($e) < $limit) {
                     $e->step();
-                    try {
-                        $jumpS($e);
-                        runAll($body, $e);
-                    } catch (ContinueSignal) {
-                    } catch (BreakSignal) {
+                    if (!loopPass($body, $e, $jumpS))
                         return;
-                    }
                     $stepS($e);
                 }
             });
@@ -979,12 +968,8 @@ final class Statements
                     $stepS($e);
                     if ($cp->get($e) > $limit)
                         return;
-                    try {
-                        runAll($body, $e);
-                    } catch (ContinueSignal) {
-                    } catch (BreakSignal) {
+                    if (!loopPass($body, $e))
                         return;
-                    }
                 }
             });
         }
@@ -1020,12 +1005,8 @@ final class Statements
                 $cp->set($e, cutToInt($cp->get($e)) + 1);
                 if ($form === 'forever' && $cp->get($e) > $limit)
                     return;
-                try {
-                    runAll($body, $e);
-                } catch (ContinueSignal) {
-                } catch (BreakSignal) {
+                if (!loopPass($body, $e))
                     return;
-                }
                 $n = $cp->get($e);
                 $again = match ($form) { 'until', 'slashuntil' => !($n >= $limit), 'once' => false, 'forever' => true,
                     'while' => $n < $limit };
@@ -1356,7 +1337,7 @@ final class Statements
         $f = pick($fs);
         [$src, $args] = $g->calls->arguments($f, 1);
         return new S(["$f->name($src)"], function (Env $e) use ($f, $args) {
-            $values = array_map(fn($a) => $a[1]($a[0]($e)), $args);
+            $values = argumentValues($e, $args);
             callFunc($e, $f, $values);
         });
     }
@@ -1451,6 +1432,21 @@ final class Statements
                                     [false, 'boolean']]);
         });
     }
+}
+
+// One pass of a loop's body: false when a "break" leaves the loop; a
+// "continue" ends the pass. A jump test may stand before the body.
+function loopPass(array $body, Env $e, ?Closure $jump = null): bool
+{
+    try {
+        if ($jump)
+            $jump($e);
+        runAll($body, $e);
+    } catch (ContinueSignal) {
+    } catch (BreakSignal) {
+        return false;
+    }
+    return true;
 }
 
 // print: each value written as soon as it is worked out (a call among the
