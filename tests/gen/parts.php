@@ -59,15 +59,22 @@ final class Calls
     // A call of a user function giving one value of the type.
     public function user(string $type, int $d, bool $bound = false): ?E
     {
-        // a method calls its class's methods, not the program's functions
-        $fs = array_filter($this->g->functions(), fn($f) => $f->results === [$type]);
+        // a method calls its class's methods (those written before it), not
+        // the program's functions
+        $g = $this->g;
+        $own = $g->inClass !== null;
+        $candidates = $own ? $g->classes[$g->inClass]->methods : $g->functions();
+        $fs = array_filter($candidates, fn($f) => $f->results === [$type]);
         if (!$fs)
             return null;
         $f = pick(array_values($fs));
         [$src, $args] = $this->arguments($f, $d, $bound);
-        return new E("$f->name($src)", $type, function (Env $e) use ($f, $args, $type) {
+        return new E("$f->name($src)", $type, function (Env $e) use ($f, $args, $type, $own) {
+            $self = $own ? ($e->frames ? ($e->frames[count($e->frames) - 1]['#this'] ?? null) : null) : null;
+            if ($own && !$self instanceof ObjRef)
+                reject('a method outside its object');
             $values = argumentValues($e, $args);
-            return returned($type, callFunc($e, $f, $values));
+            return returned($type, callFunc($e, $f, $values, $self));
         }, 'call', null, $bound);
     }
 

@@ -277,6 +277,11 @@ final class Gen
         }
         $head = ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
         $statements = [];
+        $globals = array_values(array_filter($this->scopes[0], fn($n) => $n->kind === 'var'));
+        if (($shape === 'block' || $shape === 'void') && !$class && $globals && chance(30)) {
+            // a global named before it is used (velp names the ones it uses anyway)
+            $statements[] = new S(['global ' . pick($globals)->name], fn(Env $e) => null);
+        }
         if ($shape === 'block' || $shape === 'void') {
             for ($i = mt_rand(1, 3); $i > 0; --$i) {
                 $s = $this->tryStatement(fn() => $this->stmts->one(), false);
@@ -458,6 +463,9 @@ function program(int $seed): array
     $g->env->stdin = $stdin;
     for ($i = mt_rand(0, 2); $i > 0; --$i)
         chance(60) ? $g->enumeration() : $g->constant();
+    // variables before the functions, which read them as globals
+    for ($i = mt_rand(0, 4); $i > 0; --$i)
+        $g->tryStatement(fn() => $g->stmts->declaration(), true);
     for ($i = mt_rand(0, 4); $i > 0; --$i) {
         $f = $g->function();
         if ($f)
@@ -487,12 +495,14 @@ function program(int $seed): array
         $g->lines[] = $line;
         $g->env->out .= $out;
     }
-    // a line that begins with a text literal would continue a text literal
-    // that ends the line before it: an empty line between keeps them apart
+    // a statement that begins with a text literal would continue a text
+    // literal that ends the line before it: an empty line between keeps them
+    // apart (a line of a text literal alone continues the one before it)
     $lines = [];
     $moved = [];
     foreach ($g->lines as $i => $line) {
-        if ($lines && preg_match('/^\s*["\']/', $line) && preg_match('/["\']$/', end($lines)))
+        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match('/^\s*"[^"]*"$/', $line)
+            && preg_match('/["\']$/', end($lines)))
             $lines[] = '';
         $moved[$i] = count($lines);
         $lines[] = $line;

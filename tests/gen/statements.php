@@ -96,6 +96,16 @@ final class Statements
             $g->declare($n);
             return new S([$src], fn(Env $e) => $place->set($e, $v));
         }
+        if ($type === 'text' && chance(10)) {
+            // text literals on lines of their own, one after the other, are one text
+            $parts = array_map(fn() => pick(TEXTS), range(1, mt_rand(2, 3)));
+            $g->declare($n);
+            $lines = ["$type $name = \"" . $parts[0] . '"'];
+            foreach (array_slice($parts, 1) as $part)
+                $lines[] = "   \"$part\"";
+            $value = implode('', $parts);
+            return new S($lines, fn(Env $e) => $place->set($e, $value));
+        }
         $x = match ($type) {
             'natural' => lit(($k = mt_rand(0, 50)) . 'n', 'natural', $k),
             'int' => chance(10) ? ($g->exprs->real(2) ?? intLit(1)) : $g->exprs->of('int', mt_rand(0, 3)),
@@ -415,6 +425,18 @@ final class Statements
                 $c->place->set($e, $a);
             });
         }
+        if ($etype === 'int' && chance(25)) {
+            // the compound form on an element
+            $k = mt_rand(1, 9);
+            $op = pick(['+', '-']);
+            return new S(["$place->src $op $k"], function (Env $e) use ($place, $c, $key, $k, $op) {
+                $a = $c($e);
+                if (!is_array($a) || !array_key_exists(keyValue($key($e)), $a))
+                    reject('compound on a missing element');
+                $v = cutToInt($place->get($e));
+                $place->set($e, checkInt($op === '+' ? $v + $k : $v - $k));
+            });
+        }
         $x = $etype === 'var' ? $g->exprs->element(1) : $g->exprs->of($etype, 1);
         if ($x->type === 'nil')
             $x = intLit(0);
@@ -601,6 +623,8 @@ final class Statements
     public function printStatement(): ?S
     {
         $g = $this->g;
+        if (chance(3))
+            return new S(['print'], fn(Env $e) => $e->out .= "\n");
         $items = [];
         for ($i = mt_rand(1, 3); $i > 0; --$i)
             $items[] = $this->printItem();
@@ -782,6 +806,8 @@ final class Statements
         $loop = $g->enterLoop('for');
         $body = $this->body();
         $g->leaveLoop($loop);
+        if (chance(25))
+            array_splice($body, mt_rand(0, count($body)), 0, [$this->jump(nameE($n))]);
         $n->fixed = $saved;
         if ($stepName)
             $stepName->fixed = false;
@@ -813,6 +839,17 @@ final class Statements
                 $s = $stepPlace ? cutToInt($stepPlace->get($e)) : $s;
                 $place->set($e, checkInt(cutToInt($place->get($e)) + $s));
             }
+        });
+    }
+
+    // "break" or "continue" when the loop variable has a value.
+    private function jump(E $variable): S
+    {
+        $at = mt_rand(-1, 4);
+        $jump = pick(['break', 'continue']);
+        return new S(["if $variable->src = $at ? $jump"], function (Env $e) use ($variable, $at, $jump) {
+            if ($variable($e) === $at)
+                throw $jump === 'break' ? new BreakSignal() : new ContinueSignal();
         });
     }
 
