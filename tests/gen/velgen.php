@@ -8,8 +8,13 @@
 //   php tests/gen/velgen.php [--velp build/velp] [--seed N] [--count N]
 //                            [--keep DIR] [--print] [--jobs N]
 // --print writes one program (of --seed), its input and its expected output
-// to standard output and checks nothing. The exit code is 1 when a program
-// failed a check.
+// to standard output and checks nothing. --jobs checks that many programs at
+// a time (4). The exit code is 1 when a program failed a check, or when
+// fewer than 90% of the programs compiled without a diagnostic.
+//
+// What a construct means is worked out in model.php; core.php holds the
+// pieces (expressions, places, statements), and expressions.php,
+// methods.php, parts.php, statements.php and program.php write them.
 
 require_once __DIR__ . '/program.php';
 
