@@ -568,6 +568,8 @@ void finishCallChain()
     exprAppend(codeBuffer);
 }
 
+void forgetStoringOperand() { storingOperand.clear(); }
+
 // expression, bitOrExpression: before an operator
 // writes: (R=...) for a storing chain that is the operator's left operand
 void parenthesizeStoringOperand()
