@@ -122,12 +122,13 @@ std::string withoutStore(const std::string& text, const std::string& receiver)
 
 // array "insert":  a.insert(i, x)
 // writes: array_splice($a,i,0,x), and array_splice($a,i,0,array($x)) for an
-// array, an object or a var value, which array_splice would spread into
-// its elements: one element is inserted, as "push" does
+// array, an object, a var or nil value, which array_splice would spread into
+// its elements (nil into none): one element is inserted, as "push" does
 std::string arrayInsertText(const std::string& receiver, const std::string& index,
                             const std::string& value, int valueType)
 {
-    bool spread = isArrayType(valueType) || valueType == typeObject || valueType == typeVar;
+    bool spread = isArrayType(valueType) || valueType == typeObject || valueType == typeVar ||
+                  valueType == typeNil;
     return "array_splice(" + receiver + "," + index + ",0," +
            (spread ? "array(" + value + ")" : value) + ")";
 }
@@ -201,9 +202,10 @@ std::string swapText(const std::string& temp, const std::string& a, const std::s
 
 std::string signText(const std::string& value)
 {
-    // The value stands three times: a long one is evaluated once.
+    // The value stands three times: a long one is evaluated once. The
+    // quotient of a real is a real: cut, the sign is an integer.
     RepeatedText x = repeatedText(value);
-    return "((" + x.first + ")?(" + x.again + ")/abs(" + x.again + "):0)";
+    return "((" + x.first + ")?intVal((" + x.again + ")/abs(" + x.again + ")):0)";
 }
 
 std::string pluralText(const std::string& count)
@@ -348,9 +350,15 @@ std::string predefinedMethodText(const PredefinedCall& call)
     auto stored = [&](const std::string& text) {
         return call.storesInReceiver ? text : withoutStore(text, receiver);
     };
+    // array_splice takes its receiver by reference: a value that is no
+    // variable goes through a closure, as for the common forms
+    auto spliced = [&](const std::string& text) {
+        return call.storesInReceiver ? text : "(function($r,...$a){return array_splice($r,...$a);})" +
+                                                  text.substr(std::string("array_splice").size());
+    };
     switch (form.closing) {
     case C::arrayInsert:
-        return arrayInsertText(receiver, first, second, call.valueType);
+        return spliced(arrayInsertText(receiver, first, second, call.valueType));
     case C::textSearch:
         return textSearchText(row.phpName, receiver, first, second);
     case C::nonEmptyArray:
@@ -366,7 +374,7 @@ std::string predefinedMethodText(const PredefinedCall& call)
             return fileStoreText(receiver, argumentAt(a, 0), argumentAt(a, 1) != "false");
         });
     case C::arrayPack:
-        return arrayPackText(receiver);
+        return spliced(arrayPackText(receiver));
     case C::textInsert:
         return stored(textInsertText(receiver, first, second));
     case C::textReserve:

@@ -97,9 +97,43 @@ void setForValueVariable(const std::string& name) { setWithDollar(forValueVariab
 
 std::string newTempName() { return "$_I" + std::to_string(generatorCounter); }
 
+namespace {
+// Whether a text calls something other than the array literal: a call named
+// twice would run twice.
+bool holdsCall(const std::string& text)
+{
+    for (size_t at = text.find('('); at != std::string::npos; at = text.find('(', at + 1)) {
+        size_t start = at;
+        while (start > 0 && (std::isalnum(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '_'))
+            --start;
+        if (start < at && text.compare(start, at - start, "array") != 0)
+            return true;
+    }
+    return false;
+}
+}
+
+std::string evaluatedOnce(const std::string& text, const std::string& part)
+{
+    size_t first = part.empty() || !holdsCall(part) ? std::string::npos : text.find(part);
+    if (first == std::string::npos || text.find(part, first + part.size()) == std::string::npos)
+        return text;
+    RepeatedText once = repeatedText(part);
+    std::string out = text.substr(0, first) + once.first;
+    for (size_t at = first + part.size(), next; at < text.size(); at = next + part.size()) {
+        next = text.find(part, at);
+        if (next == std::string::npos) {
+            out += text.substr(at);
+            break;
+        }
+        out += text.substr(at, next - at) + once.again;
+    }
+    return out;
+}
+
 RepeatedText repeatedText(const std::string& text)
 {
-    if (text.size() <= longRepeatedText)
+    if (text.size() <= longRepeatedText && !holdsCall(text))
         return {text, text};
     std::string temp = "$_E" + std::to_string(++expressionTempCounter);
     return {"(" + temp + "=" + text + ")", temp};

@@ -28,14 +28,19 @@ std::string newTempName();
 
 // A text that a PHP form names more than once. A short one is simply
 // repeated. A long one is itself built of such forms, and repeating it would
-// double the text at each step of a chain: it is assigned to a fresh "$_E%d"
-// temporary where it first stands and named by the temporary after that.
+// double the text at each step of a chain; one that calls a function would
+// call it again: either is assigned to a fresh "$_E%d" temporary where it
+// first stands and named by the temporary after that.
 struct RepeatedText {
     std::string first;  // where the text stands first, and is evaluated
     std::string again;  // each later mention
 };
 constexpr size_t longRepeatedText = 256;
 RepeatedText repeatedText(const std::string& text);
+// A finished text in which a part that calls a function stands more than
+// once: the part is evaluated where it first stands and named by a
+// temporary after that.
+std::string evaluatedOnce(const std::string& text, const std::string& part);
 void wrapArrayLiteral();
 // The called name / the receiver of the call text at the rvalue cursor.
 std::string splitArrowAccess();

@@ -2,9 +2,11 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 
 #include "emit/code_buffer.h"
 #include "emit/state.h"
+#include "emit/statements.h"
 #include "semantic/messages.h"
 #include "semantic/types.h"
 
@@ -25,6 +27,31 @@ Interval readInterval;
 Interval assignInterval;
 const char* const intervalOperationNames[4] = {"unknow", "insert", "array_slice", "array_splice"};
 
+namespace {
+// A sign and digits only.
+bool isPlainInteger(const std::string& text)
+{
+    size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    if (i == text.size())
+        return false;
+    for (; i < text.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// The whole integer value of an arithmetic bound ("16-16" is 0, "3*2" is
+// 6); false for one that has none (a quotient with a remainder, "^").
+bool arithmeticValue(const std::string& text, long long& value)
+{
+    double number = 0;
+    if (!constantValue(text, number) || number != std::trunc(number) || std::fabs(number) > INT_MAX)
+        return false;
+    value = static_cast<long long>(number);
+    return true;
+}
+}
+
 bool isConstantBound(const std::string& text)
 {
     for (char c : text) {
@@ -32,12 +59,17 @@ bool isConstantBound(const std::string& text)
             c != '-' && c != '/' && c != '^')
             return false;
     }
-    return true;
+    long long value = 0;
+    return text.empty() || isPlainInteger(text) || arithmeticValue(text, value);
 }
 
-// The leading decimal integer of a constant bound, with its sign (3*2 is 3).
+// The value of a constant bound: a plain integer's digits, with its sign,
+// or the arithmetic's whole value.
 static long long boundValue(const std::string& text)
 {
+    long long whole = 0;
+    if (!isPlainInteger(text) && arithmeticValue(text, whole))
+        return whole;
     size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
@@ -304,7 +336,8 @@ void translateIntervalAssign(Interval& interval)
     fillInterval(interval, 3);
 }
 
-std::string translateInterval(Interval& interval)
+namespace {
+std::string intervalText(Interval& interval)
 {
     if (interval.kind == 2) {
         if (isTextContainer(interval.containerType))
@@ -320,6 +353,13 @@ std::string translateInterval(Interval& interval)
     }
     reportError(Msg::illegalInterval);
     return std::string();
+}
+}
+
+std::string translateInterval(Interval& interval)
+{
+    // a bound stands in the length too: one that calls a function calls it once
+    return evaluatedOnce(evaluatedOnce(intervalText(interval), interval.lowerSource), interval.upperSource);
 }
 
 namespace {
@@ -456,15 +496,28 @@ std::string translateTextRange(Interval& in)
     if (in.lowerValue != 0 && !lo.empty())
         head = "substr(" + k + ",0," + lo + ")";
 
+    // Where the text after the slice starts, counted from the start: never
+    // before the slice starts, so that bounds that run backwards take nothing
+    // and keep the text after the lower one once.
+    auto afterSlice = [&](const std::string& end) {
+        if (head.empty())
+            return end;
+        std::string start = in.lowerKind == boundNegative ? lo + "+strlen(" + k + ")"
+                            : in.lowerKind == boundVariable ? lo + "+strlen(" + k + ")*(" + lo + "<0)"
+                                                            : lo;
+        return "max(" + start + "," + end + ")";
+    };
     std::string tail;
+    std::string inc = in.inclusive == 1 ? "+1" : "";
     switch (in.upperKind) {
     case boundVariable:
         // a negative bound counts from the end, as in an array's slice
-        tail = "substr(" + k + "," + up + (in.inclusive == 1 ? "+1" : "") + "+strlen(" + k + ")*(" +
-               up + "<0))";
+        tail = "substr(" + k + "," + afterSlice(up + inc + "+strlen(" + k + ")*(" + up + "<0)") + ")";
         break;
     case boundMixed:
-        tail = "substr(" + k + "," + up + (in.inclusive == 1 ? "+1" : "") + ")";
+        tail = "substr(" + k + "," +
+               (head.empty() ? up + inc : afterSlice(up + inc + (in.upperValue < 0 ? "+strlen(" + k + ")" : ""))) +
+               ")";
         break;
     case boundConstant:
     case boundNegative:

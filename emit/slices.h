@@ -51,9 +51,10 @@ std::string translateTextIndex(Interval& interval);
 std::string translateTextRange(Interval& interval);
 std::string translateNegativeIndex(Interval& interval, bool array);
 
-// Bound helpers. A constant bound holds only digits and % * + - / ^; its
-// value is its leading signed integer. The parsers read the bound texts into
-// the interval: the lower one, then the upper one by operation and container.
+// Bound helpers. A constant bound is a signed integer, or arithmetic of digits
+// and % * + - / whose value is whole; its value is that integer. The parsers
+// read the bound texts into the interval: the lower one, then the upper one
+// by operation and container.
 bool isConstantBound(const std::string& text);
 int constantBoundValue(const std::string& text);
 void parseFromBound(Interval& interval, const std::string& text);

@@ -513,12 +513,68 @@ void beginChainCalls()
     clearExpression();
 }
 
+namespace {
+// A chain whose last method stores into its receiver is a PHP assignment
+// ($s=str_replace(...)): as an operand it stands in parentheses, or PHP
+// would assign the whole operation. One that begins its level waits here
+// until an operator shows it is an operand (the levels of the operator
+// chains may have joined it into a lower one by then).
+std::string storingOperand;
+
+// Whether the text is an assignment outside any brackets and texts.
+bool assignsAtTop(const std::string& text)
+{
+    int depth = 0;
+    char quote = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (quote) {
+            if (c == '\\')
+                ++i;
+            else if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '(' || c == '[' || c == '{') {
+            ++depth;
+        } else if (c == ')' || c == ']' || c == '}') {
+            --depth;
+        } else if (c == '=' && depth == 0) {
+            char before = i > 0 ? text[i - 1] : 0, after = i + 1 < text.size() ? text[i + 1] : 0;
+            if (after != '=' && after != '>' && before != '=' && before != '!' && before != '<' && before != '>')
+                return true;
+        }
+    }
+    return false;
+}
+}
+
 // literalMethodCall, objectMemberChain: at the end of the chain
-// writes: the chain's text, into the level below
+// writes: the chain's text, into the level below; (R=...) for a method that
+// stores into its receiver after an operator
 void finishCallChain()
 {
     popExpression();
+    storingOperand.clear();
+    if (assignsAtTop(codeBuffer)) {
+        if (!currentExpression().empty()) {
+            exprAppend("(" + codeBuffer + ")");
+            return;
+        }
+        storingOperand = codeBuffer;
+    }
     exprAppend(codeBuffer);
+}
+
+void forgetStoringOperand() { storingOperand.clear(); }
+
+// expression, bitOrExpression: before an operator
+// writes: (R=...) for a storing chain that is the operator's left operand
+void parenthesizeStoringOperand()
+{
+    if (!storingOperand.empty() && currentExpression() == storingOperand)
+        exprText[exprLevel] = "(" + storingOperand + ")";
+    storingOperand.clear();
 }
 
 // memberElement: ID "(" argumentList ")", the ID

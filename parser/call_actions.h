@@ -100,6 +100,8 @@ void beginObjectChain();
 void joinChainSegment();
 void beginChainCalls();
 void finishCallChain();
+void parenthesizeStoringOperand();
+void forgetStoringOperand();
 void beginMemberCall(CallScope& call, const std::string& name);
 // A member call on an object of the open class (or on its name) may call
 // a method defined further down, read ahead from `ahead`.

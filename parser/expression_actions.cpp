@@ -702,6 +702,7 @@ void TestChain::openAndOperand()
 // writes: (left) for a comparison or a bit operation as the left operand
 void TestChain::beginComparison()
 {
+    parenthesizeStoringOperand();
     if ((compared_ || bitwiseOperand) && wraps_.add())
         stop_.throwTooDeep();
     prepareComparisonLeft(start_, compared_);
@@ -731,6 +732,7 @@ void TestChain::completeComparison()
 // expression: bitOrExpression ("not")? "in" inTest, before "in"
 void TestChain::takeSubject()
 {
+    parenthesizeStoringOperand();
     before_ = takeTestSubject(start_, compared_);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "emit/expr_levels.h"
+#include "parser/call_actions.h"
 #include "parser/nesting.h"
 #include "semantic/messages.h"
 
@@ -95,6 +96,7 @@ public:
     // Before an operator, the level it ranks on...
     void beginOperator(TermLevel level)
     {
+        parenthesizeStoringOperand();
         operator_ = level;
         switch (level) {
         case productLevel: beginProduct(); break;
@@ -176,6 +178,7 @@ public:
     // "or" (isOr) or "and": before the operator, and after it.
     void beginLogical(bool isOr)
     {
+        parenthesizeStoringOperand();
         logicalOr_ = isOr;
         if (isOr)
             beginOr();

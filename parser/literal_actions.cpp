@@ -355,7 +355,8 @@ std::string templatePhpText(const std::string& token, bool& named)
     named = splitInterpolation(copy);
     if (!named)
         return quotedTemplate(stripQuotes(token));
-    std::string text;
+    // a template of one name alone is still a text: "".$n
+    std::string text = interpolationPieces.size() == 1 ? "\"\"." : "";
     for (const std::string& piece : interpolationPieces)
         text += piece.size() > 1 && piece[0] == '$' ? templateNameText(piece.substr(1)) : piece;
     return text;

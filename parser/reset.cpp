@@ -1,5 +1,6 @@
 #include "parser/reset.h"
 
+#include "parser/call_actions.h"
 #include "parser/class_actions.h"
 #include "parser/declaration_actions.h"
 #include "parser/expression_actions.h"
@@ -48,6 +49,7 @@ void resetParserFile()
     resetFunctionState();
     forgetExternClasses();
     forgetPhpBlocks();
+    forgetStoringOperand();
     silentCall = 0;
     bitwiseOperand = 0;
     expressionNesting = 0;

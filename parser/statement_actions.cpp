@@ -816,7 +816,8 @@ void writeCollectionHeader()
     fillEmptyCondition();
     std::string collection = currentExpression();
     requireSequence();
-    if (currentType == typeText)
+    // a char * holds a text in PHP: its characters, as a text's
+    if (currentType == typeText || currentType == typeCharPtr)
         emitTextLoopHeader(collection, forVariable, forValueVariable, forKeyValue != 0,
                            symbolTable.scopeCounterText);
     else

@@ -31,7 +31,7 @@ enum class FunctionForm : int {
     swapByTemporary = 2,   // $t=a0;a0=a1;a1=$t
     pluralSuffix = 3,      // (a0>1?"s":"")
     callOpenedByName = 6,  // P opens the call with its first arguments: P,args)
-    signOfValue = 7,       // ((a0)?(a0)/abs(a0):0)
+    signOfValue = 7,       // ((a0)?intVal((a0)/abs(a0)):0)
 };
 
 // The forms the call rule writes whole from the arguments, after the list.

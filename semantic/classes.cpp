@@ -445,7 +445,8 @@ std::string SymbolTable::phpAncestor(const ClassRecord* record) {
         seen.push_back(record);
         if (record->parentName.empty()) return std::string();
         int index = classList().indexOf(record->parentName);
-        if (index < 0)
+        // PHP's own class, also when an extern declaration names it
+        if (index < 0 || isPhpExtendableClass(record->parentName))
             return isPhpExtendableClass(record->parentName) ? record->parentName : std::string();
         record = classList()[index];
     }

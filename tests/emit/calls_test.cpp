@@ -134,7 +134,7 @@ TEST(CallForms, MethodOfAValueOfEitherKind)
 
 TEST(CallForms, InlineForms)
 {
-    EXPECT_EQ(signText("$b-4"), "(($b-4)?($b-4)/abs($b-4):0)");
+    EXPECT_EQ(signText("$b-4"), "(($b-4)?intVal(($b-4)/abs($b-4)):0)");
     EXPECT_EQ(pluralText("$n"), "($n>1?\"s\":\"\")");
     EXPECT_EQ(pluralText("12"), "(12>1?\"s\":\"\")");
     EXPECT_EQ(pluralText("$a+$b"), "(($a+$b)>1?\"s\":\"\")");

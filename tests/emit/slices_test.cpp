@@ -88,13 +88,13 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$s", 10, "2", "", 1, "\"X\"", "$s=substr($s,0,2).\"X\"", none},
         {"$s", 10, "0", "-2", 1, "\"X\"", "$s=\"X\".substr($s,-1)", none},
         {"$s", 10, "", "", 1, "\"X\"", "$s=substr($s,0,0).\"X\"", none},
-        {"$s", 10, "1", "$j", 1, "''", "$s=substr($s,0,1).substr($s,$j+1+strlen($s)*($j<0))", none},
+        {"$s", 10, "1", "$j", 1, "''", "$s=substr($s,0,1).substr($s,max(1,$j+1+strlen($s)*($j<0)))", none},
         {"$s", 10, "0", "$j", 1, "\"\"", "$s=substr($s,$j+1+strlen($s)*($j<0))", none},
         {"$s", 10, "2", "", 0, "\"X\"", "$s=substr($s,0,2).\"X\".substr(substr($s,2),-1)", none},
         {"$s", 10, "", "", 0, "\"X\"", "$s=\"X\".substr($s,-1)", none},
         {"$s", 10, "2", "", 0, "\"\"", "$s=substr($s,0,2).substr(substr($s,2),-1)", none},
         {"$s", 10, "2", "", 1, "\"\"", "$s=substr($s,0,2)", none},
-        {"$s", 10, "$i", "3", 1, "\"X\"", "$s=substr($s,0,$i).\"X\".substr($s,3+1)", none},
+        {"$s", 10, "$i", "3", 1, "\"X\"", "$s=substr($s,0,$i).\"X\".substr($s,max($i+strlen($s)*($i<0),3+1))", none},
     };
     for (const SliceCase& c : cases) {
         codeBuffer = c.container;
@@ -124,11 +124,15 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
 TEST_F(EmitSlices, ConstantBounds)
 {
     EXPECT_TRUE(isConstantBound("-2"));
-    EXPECT_TRUE(isConstantBound("3*2^1"));
+    EXPECT_TRUE(isConstantBound("16-16"));
+    // no whole value known before the run: a bound of the run
+    EXPECT_FALSE(isConstantBound("3*2^1"));
+    EXPECT_FALSE(isConstantBound("7/2"));
     EXPECT_FALSE(isConstantBound("$i"));
     EXPECT_FALSE(isConstantBound("2.5"));
     EXPECT_EQ(constantBoundValue("-2"), -2);
-    EXPECT_EQ(constantBoundValue("3*2"), 3);
+    EXPECT_EQ(constantBoundValue("3*2"), 6);
+    EXPECT_EQ(constantBoundValue("16-16"), 0);
     EXPECT_EQ(constantBoundValue("+7"), 7);
     EXPECT_EQ(constantBoundValue("*"), 0);
     EXPECT_EQ(constantBoundValue("99999999999999999999"), 2147483647);

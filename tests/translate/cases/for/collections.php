@@ -56,5 +56,20 @@ for($__1 = 0; $__1 < $_L1; $__1++)
    echo $c;
 }
 echo "\n";
+// the characters of a text that tostr gives, and of a constant's
+define("WORD","hey");
+$_L1=strlen(WORD);
+for($__1 = 0; $__1 < $_L1; $__1++)
+{
+   $c=WORD[$__1];
+   echo $c,"-";
+}
+$_L1=strlen($s);
+for($__1 = 0; $__1 < $_L1; $__1++)
+{
+   $c=$s[$__1];
+   echo $c,"+";
+}
+echo "\n";
 
 ?>

@@ -1,7 +1,7 @@
 <?php
 echo "one
 two
-three", " ", $x, "\n";
+three", " ", "".$x, "\n";
 echo 1==="x", "\n";
 
 ?>

@@ -24,7 +24,7 @@ $s=substr($s,0,6)."there";
 echo $s, "\n";
 $s=false.substr($s,5);
 echo $s, "\n";
-$s=substr($s,0,$i)."-".substr($s,$i+1+strlen($s)*($i<0));
+$s=substr($s,0,$i)."-".substr($s,max($i+strlen($s)*($i<0),$i+1+strlen($s)*($i<0)));
 echo $s, "\n";
 
 ?>

@@ -9,5 +9,15 @@ echo $s, "\n";
 $i=3;
 $j=1;
 echo count(array_slice($a,$i,max(0,$j-($i)+count($a)*(($j<0)-($i<0))+1))), " ", "[".substr($s,$i,max(0,$j-($i)+strlen($s)*(($j<0)-($i<0))+1))."]", "\n";
+// bounds of both signs, or in variables, that run backwards take nothing
+$s="abcdef";
+$s=substr($s,0,-2)."XY".substr($s,max(-2+strlen($s),1+1));
+echo $s, "\n";
+$s="abcdef";
+$s=substr($s,0,$i+1)."XY".substr($s,max($i+1+strlen($s)*($i+1<0),-5+1+strlen($s)));
+echo $s, "\n";
+$s="abcdef";
+$s=substr($s,0,$i).substr($s,max($i+strlen($s)*($i<0),$j+1+strlen($s)*($j<0)));
+echo $s, "\n";
 
 ?>

@@ -11,7 +11,7 @@ $r="X".substr($r,$j+1+strlen($r)*($j<0));
 echo $r, "\n";
 $j=-1;
 $r=$s;
-$r=substr($r,0,1)."X".substr($r,$j+1+strlen($r)*($j<0));
+$r=substr($r,0,1)."X".substr($r,max(1,$j+1+strlen($r)*($j<0)));
 echo $r, "\n";
 // "-- -2" leaves out the element at -2, as a variable bound of -2 does
 $j=-2;

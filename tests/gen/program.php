@@ -1,0 +1,515 @@
+<?php
+// A whole program: enumerations, constants, defines, functions, classes and
+// statements, worked out as they are written, with what it prints.
+
+require_once __DIR__ . '/statements.php';
+
+final class Gen
+{
+    public Env $env;
+    public Exprs $exprs;
+    public Methods $methods;
+    public Calls $calls;
+    public Members $members;
+    public Templates $templates;
+    public Slices $slices;
+    public Collections $collections;
+    public Statements $stmts;
+
+    public array $scopes = [[]];     // names by scope; the first holds the program's own
+    public int $functionScope = -1;  // the scope of the function being written
+    public bool $inFunction = false;
+    public ?string $inClass = null;
+    public int $blockDepth = 0;
+    public ?string $loop = null;
+    public array $funcs = [];
+    public array $classes = [];
+    public array $weights = [];
+    public bool $usesException = false;
+    public array $expect = [];       // diagnostics the program must get
+    public array $lines = [];
+    public array $marks = [];        // [first line of a statement at the top, output length after it]
+    private int $next = 0;
+
+    public function __construct()
+    {
+        $this->env = new Env();
+        $this->exprs = new Exprs($this);
+        $this->methods = new Methods($this);
+        $this->calls = new Calls($this);
+        $this->members = new Members($this);
+        $this->templates = new Templates($this);
+        $this->slices = new Slices($this);
+        $this->collections = new Collections($this);
+        $this->stmts = new Statements($this);
+    }
+
+    public function fresh(string $prefix): string
+    {
+        return $prefix . ($this->next++);
+    }
+
+    // The names a statement here may use: the program's own (inside a
+    // function: its constants, enumeration items and variables declared at
+    // the top), the function's, the blocks' around.
+    public function visible(): array
+    {
+        $names = [];
+        foreach ($this->scopes as $i => $scope) {
+            foreach ($scope as $n) {
+                // a method reads the program's enumeration items, not its
+                // variables or constants
+                if ($this->inFunction && $i === 0 && $this->inClass !== null && $n->kind !== 'enum')
+                    continue;
+                $names[$n->name] = $n;
+            }
+        }
+        return array_values($names);
+    }
+
+    // The program's functions a call here may name: none inside a method.
+    public function functions(): array
+    {
+        return $this->inClass === null ? $this->funcs : [];
+    }
+
+    public function namesOf(string $type): array
+    {
+        return array_values(array_filter($this->visible(), fn($n) => $n->type === $type));
+    }
+
+    public function assignable(?string $type = null): array
+    {
+        return array_values(array_filter($this->visible(), fn($n) => !$n->fixed
+            && in_array($n->kind, ['var', 'param', 'attr', 'static'], true)
+            && ($type === null || $n->type === $type)));
+    }
+
+    public function declare(Name $n): void
+    {
+        $this->scopes[count($this->scopes) - 1][$n->name] = $n;
+    }
+
+    public function openBlock(): void
+    {
+        $this->scopes[] = [];
+        ++$this->blockDepth;
+    }
+
+    public function closeBlock(): void
+    {
+        array_pop($this->scopes);
+        --$this->blockDepth;
+    }
+
+    public function enterLoop(string $kind): ?string
+    {
+        $old = $this->loop;
+        $this->loop = $kind;
+        return $old;
+    }
+
+    public function leaveLoop(?string $old): void
+    {
+        $this->loop = $old;
+    }
+
+    // A statement made by $make: at the top it is run at once, and one the
+    // model declines is made again; inside a block or a function it runs
+    // with the construct around it.
+    public function tryStatement(callable $make, bool $top): ?S
+    {
+        for ($try = 0; $try < 8; ++$try) {
+            $saved = $this->scopes;
+            try {
+                $s = $make();
+            } catch (Reject) {
+                $s = null;
+            }
+            if (!$s) {
+                $this->scopes = $saved;
+                continue;
+            }
+            if (!$top)
+                return $s;
+            $e = clone $this->env;
+            try {
+                $s($e);
+                if (strlen($e->out) > 200000)
+                    reject('too much output');
+            } catch (Reject | BreakSignal | ContinueSignal | ReturnSignal | ThrowSignal) {
+                $this->scopes = $saved;
+                continue;
+            }
+            $this->env = $e;
+            // where the statement stands, and what the program printed once it ran
+            $this->marks[] = [count($this->lines), strlen($e->out)];
+            foreach ($s->lines as $line)
+                $this->lines[] = $line;
+            return $s;
+        }
+        return null;
+    }
+
+    // A new object: its attributes' first values, then its constructor.
+    public function construct(Env $e, ClassInfo $c, array $args): ObjRef
+    {
+        $attributes = [];
+        foreach ($c->attributes as $name => [$type, $static, $value])
+            if (!$static)
+                $attributes[$name] = $value;
+        $o = $e->newObject($c->name, $attributes);
+        if ($c->constructor) {
+            $values = [];
+            foreach ($c->constructor->params as $i => $p)
+                $values[] = array_key_exists($i, $args) ? $args[$i] : 0;
+            callFunc($e, $c->constructor, $values, $o);
+        }
+        return $o;
+    }
+
+    // --------------------------------------------------------- top level
+
+    public function enumeration(): void
+    {
+        $items = [];
+        $counter = 0;
+        $lines = [];
+        $texts = [];
+        for ($i = mt_rand(2, 4); $i > 0; --$i) {
+            $name = strtoupper($this->fresh('E'));
+            $k = weighted([[5, 'auto'], [2, 'equal'], [1, 'colon'], [1, 'real'], [1, 'text']]);
+            switch ($k) {
+            case 'equal':
+                $counter = mt_rand(0, 20);
+                $texts[] = "$name = $counter";
+                $value = $counter;
+                $type = 'int';
+                break;
+            case 'colon':
+                $value = mt_rand(10, 30);
+                $texts[] = "$name : $value";
+                $type = 'int';
+                break;
+            case 'real':
+                $value = pick([2.5, 0.25, 1.5]);
+                $texts[] = "$name : $value";
+                $type = 'real';
+                break;
+            case 'text':
+                $value = pick(['red', 'two words', '']);
+                $texts[] = "$name : \"$value\"";
+                $type = 'text';
+                break;
+            default:
+                $value = $counter;
+                $texts[] = $name;
+                $type = 'int';
+            }
+            ++$counter;
+            $this->declare(new Name($name, $type, false, 'enum', null, $value));
+        }
+        if (chance(30)) {
+            $this->lines[] = 'enum';
+            foreach ($texts as $i => $t)
+                $this->lines[] = '   ' . $t . ($i < count($texts) - 1 ? ',' : '');
+            $this->lines[] = '/enum';
+        } else {
+            $this->lines[] = 'enum ' . implode(', ', $texts);
+        }
+    }
+
+    public function constant(): void
+    {
+        $type = pick(['int', 'text', 'real']);
+        $name = strtoupper($this->fresh('K'));
+        [$src, $value] = match ($type) {
+            'int' => [(string)($v = mt_rand(0, 50)), $v],
+            'text' => ['"' . ($v = pick(TEXTS)) . '"', $v],
+            'real' => [(string)($v = pick([0.5, 2.25, 10.0])), $v],
+        };
+        if ($type === 'real' && !str_contains($src, '.'))
+            $src .= '.0';
+        $this->lines[] = "const $type $name = $src";
+        $this->declare(new Name($name, $type, false, 'const', null, $value));
+    }
+
+    // A function: one line or a block, one result, several or none.
+    public function function(?ClassInfo $class = null): ?Func
+    {
+        $name = $class ? $this->fresh('m') : $this->fresh('f');
+        $f = new Func($name, $class?->name);
+        $shape = weighted([[4, 'one'], [3, 'block'], [$class ? 0 : 2, 'several'], [2, 'void'], [1, 'nil']]);
+        $rtype = pick(['int', 'int', 'text', 'real', 'var']);
+        $f->results = match ($shape) {
+            'several' => [pick(['int', 'text']), pick(['int', 'text', 'real'])],
+            'void' => [],
+            default => [$rtype],
+        };
+        $paramTypes = [];
+        for ($i = mt_rand($shape === 'void' ? 1 : 0, 3); $i > 0; --$i)
+            $paramTypes[] = pick(['int', 'int', 'text', 'var', 'real']);
+        $saved = [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass];
+        $this->scopes[] = [];
+        $this->inFunction = true;
+        $this->inClass = $class?->name;
+        $this->blockDepth = 0;
+        $this->loop = null;
+        if ($class) {
+            foreach ($class->attributes as $a => [$t, $static])
+                $this->declare(new Name($a, $t, false, $static ? 'static' : 'attr', $class->name));
+        }
+        $params = [];
+        $withDefault = false;
+        foreach ($paramTypes as $i => $t) {
+            $p = "p$i";
+            $default = null;
+            $defaultValue = null;
+            // a parameter with a default may come before one without: a call
+            // then gives both
+            if ((($withDefault && chance(70)) || chance(20)) && in_array($t, ['int', 'text'], true)) {
+                $withDefault = true;
+                [$default, $defaultValue] = $t === 'int' ? [(string)($k = mt_rand(0, 9)), $k] : ['"d"', 'd'];
+            }
+            $params[] = ($t === 'var' ? 'var' : $t) . " $p" . ($default !== null ? " = $default" : '');
+            $f->params[] = [$p, $t, $default, $defaultValue];
+            $this->declare(new Name($p, $t, true, 'param'));
+        }
+        $head = ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
+        $statements = [];
+        $globals = array_values(array_filter($this->scopes[0], fn($n) => $n->kind === 'var'));
+        if (($shape === 'block' || $shape === 'void') && !$class && $globals && chance(30)) {
+            // a global named before it is used (velp names the ones it uses anyway)
+            $statements[] = new S(['global ' . pick($globals)->name], fn(Env $e) => null);
+        }
+        if ($shape === 'block' || $shape === 'void') {
+            for ($i = mt_rand(1, 3); $i > 0; --$i) {
+                $s = $this->tryStatement(fn() => $this->stmts->one(), false);
+                if ($s)
+                    $statements[] = $s;
+            }
+        }
+        $values = [];
+        foreach ($f->results as $t)
+            $values[] = $shape === 'nil' ? new E('nil', 'nil', fn() => nilOf($t), 'simple') : $this->exprs->of($t, 2);
+        [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass] = $saved;
+        $ret = $values ? 'return ' . implode(', ', array_map(fn($x) => $x->src, $values)) : 'return';
+        if ($shape === 'one' || $shape === 'several' || $shape === 'nil') {
+            $lines = ["$head $ret"];
+        } else {
+            $lines = array_merge([$head], indentLines($statements), ["   $ret"]);
+        }
+        $results = $f->results;
+        $f->body = function (Env $e) use ($statements, $values, $results) {
+            try {
+                runAll($statements, $e);
+            } catch (BreakSignal | ContinueSignal) {
+                reject('jump out of a function');
+            }
+            $r = [];
+            foreach ($values as $i => $x)
+                $r[] = returned($results[$i], $x($e));
+            return count($r) === 1 ? $r[0] : ($r ?: null);
+        };
+        foreach ($lines as $l)
+            $this->lines[] = $class ? '   ' . $l : $l;
+        return $f;
+    }
+
+    // A class: attributes (some static), methods, a constructor now and then.
+    public function classDefinition(): void
+    {
+        $name = 'C' . $this->fresh('');
+        $c = new ClassInfo($name);
+        $this->lines[] = "class $name";
+        for ($i = mt_rand(1, 3); $i > 0; --$i) {
+            $a = $this->fresh('m');
+            $static = chance(35);
+            $type = pick(['int', 'int', 'text']);
+            $value = $type === 'int' ? mt_rand(0, 99) : pick(TEXTS);
+            $src = $type === 'int' ? (string)$value : "\"$value\"";
+            $this->lines[] = '   ' . ($static ? 'static ' : '') . "$type $a = $src";
+            $c->attributes[$a] = [$type, $static, $value];
+            if ($static)
+                $this->env->statics[$name][$a] = $value;
+        }
+        $this->classes[$name] = $c;
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            $f = $this->function($c);
+            if ($f)
+                $c->methods[$f->name] = $f;
+        }
+        if (chance(50))
+            $this->constructor($c);
+        $this->lines[] = '/class';
+    }
+
+    private function constructor(ClassInfo $c): void
+    {
+        $f = new Func($c->name, $c->name);
+        $attrs = array_filter($c->attributes, fn($a) => true);
+        $lines = [];
+        $steps = [];
+        $params = [];
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            $t = pick(['int', 'text']);
+            $p = "p$i";
+            $f->params[] = [$p, $t, null, $t === 'int' ? 0 : 0];
+            $params[] = "$t $p";
+            $targets = array_keys(array_filter($attrs, fn($a) => $a[0] === $t));
+            if ($targets) {
+                $a = pick($targets);
+                [, $static] = $attrs[$a];
+                $lines[] = "      $a = $p";
+                $steps[] = function (Env $e) use ($a, $p, $static, $c) {
+                    $frame = $e->frames[count($e->frames) - 1];
+                    if ($static)
+                        $e->statics[$c->name][$a] = $frame[$p];
+                    else
+                        $e->objects[$frame['#this']->id][$a] = $frame[$p];
+                };
+            }
+        }
+        $this->lines[] = "   void $c->name(" . implode(', ', $params) . ')';
+        foreach ($lines as $l)
+            $this->lines[] = $l;
+        $this->lines[] = '      return';
+        $f->body = function (Env $e) use ($steps) {
+            foreach ($steps as $s)
+                $s($e);
+            return null;
+        };
+        $c->constructor = $f;
+    }
+
+    // A class derived from PHP's Exception that declares an attribute PHP's
+    // class types ("line", "file").
+    public function exceptionClass(): void
+    {
+        $name = 'R' . $this->fresh('');
+        $this->lines[] = "class $name is Exception";
+        $this->lines[] = '   int line = ' . mt_rand(1, 9);
+        $extra = mt_rand(0, 9);
+        $this->lines[] = "   protected int extra = $extra";
+        $this->lines[] = "   void $name(text why)";
+        $this->lines[] = '      super("refused: " + why)';
+        $this->lines[] = '      return';
+        $this->lines[] = '   int more() return extra';
+        $this->lines[] = '/class';
+        $o = $this->fresh('r');
+        $why = pick(['late', 'no']);
+        $this->lines[] = "$name $o = $name(\"$why\")";
+        $this->lines[] = "print $o.getMessage(), $o.line > 0, $o.more()";
+        $this->env->out .= "refused: $why 1 $extra\n";
+    }
+
+    // A define naming a function of one integer, and a function that takes
+    // it as a parameter.
+    public function defineAndApply(): void
+    {
+        $fs = array_values(array_filter($this->funcs, fn($f) => $f->results === ['int'] && count($f->params) === 1
+            && $f->params[0][1] === 'int' && $f->params[0][2] === null));
+        if (!$fs)
+            return;
+        $target = pick($fs);
+        $type = 'Op' . $this->fresh('');
+        $name = $this->fresh('apply');
+        $this->lines[] = "define $type = \"$target->name\"";
+        $k = mt_rand(0, 5);
+        $this->lines[] = "int $name($type g, int v) return g(v) + $k";
+        $f = new Func($name);
+        $f->params = [['g', 'fn', null, null], ['v', 'int', null, null]];
+        $f->results = ['int'];
+        $f->body = function (Env $e) use ($k) {
+            $frame = $e->frames[count($e->frames) - 1];
+            return checkInt(cutToInt(returned('int', callFunc($e, $frame['g'], [$frame['v']]))) + $k);
+        };
+        $f->applies = $fs;
+        $this->funcs[$name] = $f;
+    }
+
+    // The argument of a function-typed parameter: a function's name.
+    public function functionNamed(Func $apply): E
+    {
+        $f = pick($apply->applies);
+        $src = chance(50) ? $f->name : "\"$f->name\"";
+        return new E($src, 'fn', fn() => $f, 'simple');
+    }
+}
+
+// The features a program leans on: each program weighs them anew, so that
+// one program holds many classes and another many loops.
+function featureWeights(): array
+{
+    $w = [];
+    foreach (['declare', 'assign', 'print', 'methods', 'collections', 'multiple', 'blocks', 'loops', 'errors',
+              'input', 'xml', 'classes', 'files', 'calls'] as $k)
+        $w[$k] = mt_rand(0, 4);
+    $w['declare'] += 4;
+    $w['print'] += 3;
+    return $w;
+}
+
+// [source, standard input, expected output, expected diagnostics]
+function program(int $seed): array
+{
+    mt_srand($seed);
+    $g = new Gen();
+    $g->weights = featureWeights();
+    $stdin = [];
+    for ($i = 0; $i < 40; ++$i)
+        $stdin[] = pick(['12', '-3', '0', 'word', 'two words', 'false', 'no', 'off', 'yes', '', '2.5', 'True', '  7  ',
+                         'OFF', '1']);
+    $g->env->stdin = $stdin;
+    for ($i = mt_rand(0, 2); $i > 0; --$i)
+        chance(60) ? $g->enumeration() : $g->constant();
+    // variables before the functions, which read them as globals
+    for ($i = mt_rand(0, 4); $i > 0; --$i)
+        $g->tryStatement(fn() => $g->stmts->declaration(), true);
+    for ($i = mt_rand(0, 4); $i > 0; --$i) {
+        $f = $g->function();
+        if ($f)
+            $g->funcs[$f->name] = $f;
+    }
+    if (chance(30))
+        $g->defineAndApply();
+    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 2) : 0; $i > 0; --$i)
+        $g->classDefinition();
+    if (chance(8)) {
+        $g->exceptionClass();
+        $g->usesException = true;
+    }
+    for ($i = mt_rand(8, 24); $i > 0; --$i)
+        $g->tryStatement(fn() => $g->stmts->one(), true);
+    $g->tryStatement(fn() => $g->stmts->printStatement(), true);
+    if (chance(4)) {
+        // a call that leaves out a parameter without a default, also after
+        // one with a default, is refused
+        $name = $g->fresh('need');
+        $g->lines[] = "int $name(int a = 1, int b) return a + b";
+        $g->lines[] = "print $name(2)";
+        $g->expect[] = "\"$name\" requires 2 arguments, 1 found";
+    } elseif (chance(5)) {
+        // the program ends here
+        [$line, $out] = pick([['die("bye")', 'bye'], ['exit()', '']]);
+        $g->lines[] = $line;
+        $g->env->out .= $out;
+    }
+    // a statement that begins with a text literal would continue a text
+    // literal that ends the line before it: an empty line between keeps them
+    // apart (a line of a text literal alone continues the one before it)
+    $lines = [];
+    $moved = [];
+    foreach ($g->lines as $i => $line) {
+        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match('/^\s*"[^"]*"$/', $line)
+            && preg_match('/["\']$/', end($lines)))
+            $lines[] = '';
+        $moved[$i] = count($lines);
+        $lines[] = $line;
+    }
+    $head = $g->usesException ? ['extern class Exception', '   void Exception(text message)', '   text getMessage()', '/class'] : [];
+    // the source line (from 1) of each statement at the top, with the output it leaves
+    $marks = array_map(fn($m) => [count($head) + $moved[$m[0]] + 1, $m[1]], $g->marks);
+    return [implode("\n", array_merge($head, $lines)) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect,
+            $marks];
+}
