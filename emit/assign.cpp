@@ -448,7 +448,8 @@ void writeArrayAssignment(const std::string& text, std::string value, int l, int
 // what the interval itself recorded.
 void refillAsArraySlice()
 {
-    std::string savedCode = codeBuffer, savedStart = sliceStart, savedEnd = sliceEnd;
+    std::string savedCode = codeBuffer;
+    Bound savedStart = sliceStart, savedEnd = sliceEnd;
     int savedType = sliceContainerType, savedInclusive = rangeInclusive;
     codeBuffer = assignInterval.container;
     sliceStart = assignInterval.lowerSource;

@@ -228,6 +228,14 @@ bool exprConstantValue(double& value)
     return constantValue(exprConstant[exprLevel], current().size(), value);
 }
 
+Bound currentBound()
+{
+    Bound bound;
+    bound.text = current();
+    bound.constant = exprConstantValue(bound.value);
+    return bound;
+}
+
 void exprAppend(const std::string& text) { current() += text; }
 
 // A text built for the level is taken whole when the level is empty.

@@ -76,6 +76,8 @@ void exprAppendSign(char sign);
 void exprAppendProductOperator(const char* text);
 // Whether the current level's text is one constant expression, and its value.
 bool exprConstantValue(double& value);
+// The current level's text as a bound, with its value when it is a constant.
+Bound currentBound();
 
 void exprAppend(const std::string& text);
 void exprAppend(std::string&& text);

@@ -6,7 +6,6 @@
 
 #include "emit/code_buffer.h"
 #include "emit/state.h"
-#include "emit/statements.h"
 #include "semantic/messages.h"
 #include "semantic/types.h"
 
@@ -28,67 +27,30 @@ Interval assignInterval;
 const char* const intervalOperationNames[4] = {"unknow", "insert", "array_slice", "array_splice"};
 
 namespace {
-// A sign and digits only.
-bool isPlainInteger(const std::string& text)
-{
-    size_t i = text.size() > 1 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    if (i == text.size())
-        return false;
-    for (; i < text.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(text[i])))
-            return false;
-    return true;
-}
-
-// The whole integer value of an arithmetic bound ("16-16" is 0, "3*2" is
-// 6); false for one that has none (a quotient with a remainder, "^").
-bool arithmeticValue(const std::string& text, long long& value)
-{
-    double number = 0;
-    if (!constantValue(text, number) || number != std::trunc(number) || std::fabs(number) > INT_MAX)
-        return false;
-    value = static_cast<long long>(number);
-    return true;
-}
-}
-
-bool isConstantBound(const std::string& text)
+// Digits, signs and "*", "/", "%" only: a bound in parentheses or written
+// in another base keeps the forms of a bound known at run time, which take
+// the same elements.
+bool writtenInDigits(const std::string& text)
 {
     for (char c : text) {
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != '%' && c != '*' && c != '+' &&
-            c != '-' && c != '/' && c != '^')
+            c != '-' && c != '/')
             return false;
     }
-    long long value = 0;
-    return text.empty() || isPlainInteger(text) || arithmeticValue(text, value);
+    return true;
+}
+}  // namespace
+
+bool isConstantBound(const Bound& bound)
+{
+    // a value beyond an int is left to PHP, which computes it exactly
+    return bound.constant && bound.value == std::trunc(bound.value) &&
+           std::fabs(bound.value) <= INT_MAX && writtenInDigits(bound.text);
 }
 
-// The value of a constant bound: a plain integer's digits, with its sign,
-// or the arithmetic's whole value.
-static long long boundValue(const std::string& text)
+int constantBoundValue(const Bound& bound)
 {
-    long long whole = 0;
-    if (!isPlainInteger(text) && arithmeticValue(text, whole))
-        return whole;
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    long long value = 0;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i) {
-        if (value < INT_MAX)
-            value = value * 10 + (text[i] - '0');
-    }
-    if (value > INT_MAX)
-        value = INT_MAX;
-    return negative ? -value : value;
-}
-
-int constantBoundValue(const std::string& text)
-{
-    return static_cast<int>(boundValue(text));
+    return isConstantBound(bound) ? static_cast<int>(bound.value) : 0;
 }
 
 namespace {
@@ -117,18 +79,18 @@ void formatUpperValue(Interval& in)
     in.upperText = std::to_string(in.upperValue);
 }
 
-void parseFromBound(Interval& in, const std::string& text)
+void parseFromBound(Interval& in, const Bound& bound)
 {
-    if (text.empty()) {
+    if (bound.text.empty()) {
         in.lowerText = "0";
         in.lowerKind = boundConstant;
         in.lowerValue = 0;
-    } else if (isConstantBound(text)) {
-        in.lowerText = text;
-        in.lowerValue = constantBoundValue(text);
+    } else if (isConstantBound(bound)) {
+        in.lowerText = bound.text;
+        in.lowerValue = constantBoundValue(bound);
         in.lowerKind = in.lowerValue < 0 ? boundNegative : boundConstant;
     } else {
-        in.lowerText = text;
+        in.lowerText = bound.text;
         in.lowerKind = boundVariable;
         in.lowerValue = 1;
     }
@@ -141,11 +103,11 @@ void parseToBound(Interval& in, int inc)
         in.upperKind = boundToEnd;
         return;
     }
-    if (!isConstantBound(text)) {
+    if (!isConstantBound(in.upperSource)) {
         in.upperKind = boundVariable;
         return;
     }
-    long long v = boundValue(text);
+    long long v = constantBoundValue(in.upperSource);
     in.upperValue = static_cast<int>(v);
     if (reachesEnd(v, inc)) {
         in.upperKind = boundToEnd;
@@ -174,12 +136,12 @@ void parseTextToBound(Interval& in, int inc)
         in.upperKind = boundToEnd;
         return;
     }
-    if (!isConstantBound(text)) {
+    if (!isConstantBound(in.upperSource)) {
         // a negative value counts from the end, as in an array's slice
         in.upperKind = boundVariable;
         return;
     }
-    long long v = boundValue(text);
+    long long v = constantBoundValue(in.upperSource);
     in.upperValue = static_cast<int>(v);
     if (v < 0 && inc == 0)
         reportError(Msg::rangeSymbolMisused);
@@ -203,11 +165,11 @@ void parseTextAssignBound(Interval& in, int inc)
         in.upperKind = boundToEnd;
         return;
     }
-    if (!isConstantBound(text)) {
+    if (!isConstantBound(in.upperSource)) {
         in.upperKind = boundVariable;
         return;
     }
-    long long v = boundValue(text);
+    long long v = constantBoundValue(in.upperSource);
     in.upperValue = static_cast<int>(v);
     if (v < 0) {
         if (inc == 0)
@@ -234,9 +196,12 @@ void parseTextAssignBound(Interval& in, int inc)
 
 void parseDictAssignBound(Interval& in, int inc)
 {
-    std::string& text = in.upperText;
-    // "--" to the end keeps the last element, as its read leaves it out
-    if ((text.empty() || text == "-1") && inc == 1) {
+    const Bound& upper = in.upperSource;
+    bool variable = !upper.text.empty() && !isConstantBound(upper);
+    // none runs to the end, as -1 does with ".."; "--" to the end keeps the
+    // last element, as its read leaves it out
+    bool toEnd = upper.text.empty() || (!variable && constantBoundValue(upper) == -1);
+    if (toEnd && inc == 1) {
         if (in.lowerValue == 0) {
             in.upperKind = boundWhole;
         } else {
@@ -245,9 +210,9 @@ void parseDictAssignBound(Interval& in, int inc)
         }
         return;
     }
+    std::string& text = in.upperText;
     if (text.empty())
         text = "-1";
-    bool variable = !isConstantBound(text);
     std::string bound = text;
     if (inc == 1)
         text += "+1";
@@ -259,19 +224,21 @@ void parseDictAssignBound(Interval& in, int inc)
 
 void parseArrayAssignBound(Interval& in, int inc)
 {
-    std::string& text = in.upperText;
-    if (text.empty() || text == "-1") {
-        if (in.lowerValue == 0 && inc == 1) {
-            in.upperKind = boundWhole;
+    // none runs to the last element, as -1 does
+    long long v = -1;
+    if (!in.upperText.empty()) {
+        if (!isConstantBound(in.upperSource)) {
+            in.upperKind = boundVariable;
             return;
         }
-        text = "-1";
+        v = constantBoundValue(in.upperSource);
     }
-    if (!isConstantBound(text)) {
-        in.upperKind = boundVariable;
+    if (v == -1 && in.lowerValue == 0 && inc == 1) {
+        in.upperKind = boundWhole;
         return;
     }
-    long long v = boundValue(text);
+    if (in.upperText.empty())
+        in.upperText = "-1";
     in.upperValue = static_cast<int>(v);
     if (v >= 0) {
         in.upperKind = boundConstant;
@@ -305,7 +272,7 @@ void fillInterval(Interval& in, int kind)
 
     parseFromBound(in, sliceStart);
 
-    in.upperText = sliceEnd;
+    in.upperText = sliceEnd.text;
     in.upperValue = 0;
     int inc = rangeInclusive ? 1 : 0;
     in.inclusive = inc;
@@ -359,7 +326,8 @@ std::string intervalText(Interval& interval)
 std::string translateInterval(Interval& interval)
 {
     // a bound stands in the length too: one that calls a function calls it once
-    return evaluatedOnce(evaluatedOnce(intervalText(interval), interval.lowerSource), interval.upperSource);
+    return evaluatedOnce(evaluatedOnce(intervalText(interval), interval.lowerSource.text),
+                         interval.upperSource.text);
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "emit/state.h"
+
 // What a bound of an Interval is. A lower bound is a variable, a constant
 // or a negative constant; an upper bound may also be one of the others.
 enum BoundKind : int {
@@ -31,8 +33,8 @@ struct Interval {
     int upperValue;
     std::string valueText;  // value assigned to the slice ("false" removes it)
     int inclusive;          // rangeInclusive when the bounds were read
-    std::string lowerSource;  // the bound texts as the reference rule gave them
-    std::string upperSource;
+    Bound lowerSource;      // the bounds as the reference rule gave them
+    Bound upperSource;
     Interval();
 };
 
@@ -51,13 +53,13 @@ std::string translateTextIndex(Interval& interval);
 std::string translateTextRange(Interval& interval);
 std::string translateNegativeIndex(Interval& interval, bool array);
 
-// Bound helpers. A constant bound is a signed integer, or arithmetic of digits
-// and % * + - / whose value is whole; its value is that integer. The parsers
-// read the bound texts into the interval: the lower one, then the upper one
-// by operation and container.
-bool isConstantBound(const std::string& text);
-int constantBoundValue(const std::string& text);
-void parseFromBound(Interval& interval, const std::string& text);
+// Bound helpers. A constant bound is one whose level recorded a whole value
+// an int holds, written in decimal digits, signs and "*", "/", "%"; its
+// value is that integer. The parsers read the bounds into the interval: the
+// lower one, then the upper one (upperSource) by operation and container.
+bool isConstantBound(const Bound& bound);
+int constantBoundValue(const Bound& bound);
+void parseFromBound(Interval& interval, const Bound& bound);
 void parseToBound(Interval& interval, int inclusive);          // array read
 void parseTextToBound(Interval& interval, int inclusive);      // text read
 void parseTextAssignBound(Interval& interval, int inclusive);  // text assignment

@@ -40,8 +40,8 @@ int blockStateValue = 0;
 int staticModifier = 0;
 int loopKind = 0;
 int rangeInclusive = 0;
-std::string sliceStart;
-std::string sliceEnd;
+Bound sliceStart;
+Bound sliceEnd;
 
 int referenceAccessKind = 0;
 std::string lvalueText;

@@ -67,8 +67,24 @@ extern int blockStateValue;
 extern int staticModifier;            // symbolStatic while the declaration carries "static", else 0
 extern int loopKind;                  // 0 for, 1 while, 2 do
 extern int rangeInclusive;            // 1 after "..", 0 after "--"
-extern std::string sliceStart;        // slice bound texts, empty when omitted
-extern std::string sliceEnd;
+
+// A bound of a slice or a range as its expression level left it: the PHP
+// text, and the value the level recorded when the text is one constant.
+struct Bound {
+    std::string text;
+    bool constant = false;
+    double value = 0;
+
+    void clear()
+    {
+        text.clear();
+        constant = false;
+        value = 0;
+    }
+};
+
+extern Bound sliceStart;              // slice bounds, with empty texts when omitted
+extern Bound sliceEnd;
 
 // --- Reference, assignment-target and call-rule state
 // What the reference just translated reaches: one of the access kinds below.

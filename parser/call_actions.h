@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 
+#include "emit/state.h"
+
 struct BuiltinEntry;
 struct FunctionRecord;
 struct MemberCallForm;
@@ -35,13 +37,13 @@ struct CallScope {
     int line = 0;
 };
 
-// The bounds of a range or a slice read so far. A call inside a bound has
-// arguments that may hold ranges and slices of their own: it gives the
-// bounds around it back when it ends.
+// The bounds of a range or a slice read so far, with their constants. A
+// call inside a bound has arguments that may hold ranges and slices of
+// their own: it gives the bounds around it back when it ends.
 struct RangeBounds {
     RangeBounds();   // the current ones
     void restore() const;
-    std::string start, end, sliceStart, sliceEnd;
+    Bound start, end, sliceStart, sliceEnd;
     int inclusive;
 };
 

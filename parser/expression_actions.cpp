@@ -406,8 +406,8 @@ void completeRangeTest(const TestSubject& subject)
     std::string test = notInFlag ? "!(" : "(";
     // the subject stands twice
     RepeatedText named = repeatedText(subject.name);
-    test += named.first + ">=" + rangeStart + "&&" + named.again + (rangeInclusive ? "<=" : "<") +
-            rangeEnd + ")";
+    test += named.first + ">=" + rangeStart.text + "&&" + named.again + (rangeInclusive ? "<=" : "<") +
+            rangeEnd.text + ")";
     exprAppend(test);
     checkOperandForOperator(subjectType, typeVar);
 }
@@ -853,7 +853,7 @@ void cutShortValue(int start)
 // writes: nothing yet; the range's start is kept for the test
 void takeTestRangeStart()
 {
-    rangeStart = currentExpression();
+    rangeStart = currentBound();
     clearExpression();
 }
 
@@ -861,6 +861,6 @@ void takeTestRangeStart()
 // writes: nothing yet; the range's end is kept for the test
 void takeTestRangeEnd()
 {
-    rangeEnd = currentExpression();
+    rangeEnd = currentBound();
     clearExpression();
 }

@@ -471,12 +471,26 @@ void closeIndexBound(const SegmentState& segment)
     finishIndex(cutFraction(bound, boundType));
 }
 
+namespace {
+// The bound just read, with its constant; a real one is cut to an integer,
+// a text the level recorded no constant for.
+Bound sliceBound()
+{
+    Bound bound = currentBound();
+    if (isFractional(currentType)) {
+        bound.text = cutFraction(bound.text, currentType);
+        bound.constant = false;
+    }
+    return bound;
+}
+}  // namespace
+
 // identifierReference: LEFTSQUARE boundExpression rangeOperator ...
 // writes: nothing yet; the slice's start is kept
 void takeSliceStart()
 {
     checkIntervalBound();
-    sliceStart = cutFraction(currentExpression(), currentType);
+    sliceStart = sliceBound();
     clearExpression();
 }
 
@@ -485,7 +499,7 @@ void takeSliceStart()
 void takeSliceEnd()
 {
     checkIntervalBound();
-    sliceEnd = cutFraction(currentExpression(), currentType);
+    sliceEnd = sliceBound();
     clearExpression();
 }
 

@@ -26,8 +26,6 @@ void resetParserRun()
     rangeStart.clear();
     rangeEnd.clear();
     rangeStep.clear();
-    rangeStartValue = 0;
-    rangeEndValue = 0;
     initializerTargetType = 0;
     xmlOutermost = 0;
     xmlItemWritten = 0;

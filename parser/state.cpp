@@ -11,11 +11,9 @@ int whileStepCount = 0;
 int forKeyValue = 0;
 int rangeDescending = 0;
 int stepNegative = 0;
-std::string rangeStart;
-std::string rangeEnd;
+Bound rangeStart;
+Bound rangeEnd;
 std::string rangeStep;
-int rangeStartValue = 0;
-int rangeEndValue = 0;
 int initializerTargetType = 0;
 
 unsigned char xmlOutermost = 0;

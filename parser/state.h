@@ -20,11 +20,9 @@ extern int whileStepCount;
 extern int forKeyValue;
 extern int rangeDescending;
 extern int stepNegative;
-extern std::string rangeStart;
-extern std::string rangeEnd;
+extern Bound rangeStart;              // the bounds of a range test or a for loop's range
+extern Bound rangeEnd;
 extern std::string rangeStep;
-extern int rangeStartValue;
-extern int rangeEndValue;
 extern int initializerTargetType;     // type of the target the next value goes to
 
 // XML literal flags; each has a second name, one variable behind both.

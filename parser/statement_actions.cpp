@@ -704,10 +704,7 @@ void takeForVariable(bool declared, bool second)
 }
 
 namespace {
-// The values of the range's start and step when they are constants, as
-// their expression levels recorded them.
-bool startIsConstant = false;
-double startValue = 0;
+// Whether the step is a constant, as its expression level recorded it.
 bool stepIsConstant = false;
 }  // namespace
 
@@ -721,7 +718,7 @@ void beginRangeSpec()
     rangeDescending = 0;
     stepNegative = 0;
     rangeStep.clear();
-    startIsConstant = stepIsConstant = false;
+    stepIsConstant = false;
     resetExpressions();
 }
 
@@ -729,8 +726,7 @@ void beginRangeSpec()
 // writes nothing; keeps the start
 void takeRangeStart()
 {
-    rangeStart = currentExpression();
-    startIsConstant = exprConstantValue(startValue);
+    rangeStart = currentBound();
     resetExpressions();
 }
 
@@ -738,9 +734,8 @@ void takeRangeStart()
 // writes nothing; keeps the end; constant bounds that count down count down
 void takeRangeEnd()
 {
-    rangeEnd = currentExpression();
-    double endValue = 0;
-    if (startIsConstant && exprConstantValue(endValue) && endValue < startValue)
+    rangeEnd = currentBound();
+    if (rangeStart.constant && rangeEnd.constant && rangeEnd.value < rangeStart.value)
         rangeDescending = 1;
 }
 
@@ -800,7 +795,7 @@ void takeExpressionStep()
 // $i+=step as the range and its step say
 void writeRangeHeader()
 {
-    emitRangeHeader(forVariable, rangeStart, rangeEnd, rangeInclusive, rangeDescending, rangeStep,
+    emitRangeHeader(forVariable, rangeStart.text, rangeEnd.text, rangeInclusive, rangeDescending, rangeStep,
                     stepIsConstant);
     openPhpBlock("}");
 }

@@ -136,8 +136,8 @@ TEST_F(EmitAssign, AssignmentForms)
 struct SliceTargetCase {
     const char* name;
     int type;
-    const char* start;
-    const char* end;
+    Bound start;
+    Bound end;
     char op;
     Value value;
     const char* php;
@@ -147,13 +147,13 @@ struct SliceTargetCase {
 TEST_F(EmitAssign, SliceTargets)
 {
     const std::vector<SliceTargetCase> cases = {
-        {"nil removes", 11, "1", "2", '=', {"null", 24, 2}, "array_splice($a,1,2);\n", ""},
-        {"array value", 11, "1", "2", '=', {"$b", 11, 6}, "array_splice($a,1,2,$b);\n", ""},
-        {"dict nil", 12, "1", "2", '=', {"null", 24, 2},
+        {"nil removes", 11, known(1), known(2), '=', {"null", 24, 2}, "array_splice($a,1,2);\n", ""},
+        {"array value", 11, known(1), known(2), '=', {"$b", 11, 6}, "array_splice($a,1,2,$b);\n", ""},
+        {"dict nil", 12, known(1), known(2), '=', {"null", 24, 2},
          "$a=array_diff_key($a,array_slice($a,1,2,true));\n", ""},
-        {"dict value", 12, "1", "", '=', {"$b", 12, 6},
+        {"dict value", 12, known(1), omitted(), '=', {"$b", 12, 6},
          "$a=array_replace(array_slice($a,0,1,true),$b);\n", ""},
-        {"compound", 11, "0", "", '+', {"$b", 11, 6}, "array_splice($a,0,count($a),$b);\n",
+        {"compound", 11, known(0), omitted(), '+', {"$b", 11, 6}, "array_splice($a,0,count($a),$b);\n",
          "t.vel L1: ERROR_EQUAL\n"},
     };
     for (const SliceTargetCase& c : cases) {
@@ -166,7 +166,7 @@ TEST_F(EmitAssign, SliceTargets)
         translateIntervalAssign(assignInterval);
         // What the value's translation may leave behind must not matter.
         codeBuffer = "$other";
-        sliceStart = sliceEnd = "9";
+        sliceStart = sliceEnd = known(9);
         rangeInclusive = 0;
         fillLists({{"$a", c.type, 3}}, {c.value}, c.op);
         std::string text = diagnostics(translateAssignment);
@@ -181,12 +181,12 @@ TEST_F(EmitAssign, TwoSliceTargets)
 {
     resetAssignLists();
     const char* containers[] = {"$a", "$b"};
-    const char* starts[] = {"0", "2"};
+    const int starts[] = {0, 2};
     for (int i = 0; i < 2; ++i) {
         codeBuffer = lvalueText = containers[i];
         sliceContainerType = currentType = 11;
-        sliceStart = starts[i];
-        sliceEnd = "";
+        sliceStart = known(starts[i]);
+        sliceEnd = omitted();
         rangeInclusive = 1;
         translateIntervalAssign(assignInterval);
         referenceAccessKind = 3;

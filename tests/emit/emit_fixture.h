@@ -58,3 +58,10 @@ private:
     char* buffer_ = nullptr;
     size_t size_ = 0;
 };
+
+// Bounds as their expression levels give them: a constant's text with its
+// value, a text known only at run time, none.
+inline Bound known(const char* text, double value) { return {text, true, value}; }
+inline Bound known(int value) { return {std::to_string(value), true, static_cast<double>(value)}; }
+inline Bound runTime(const char* text) { return {text, false, 0}; }
+inline Bound omitted() { return {}; }
