@@ -19,6 +19,7 @@ int operandMark = 0;
 int operatorMark = 0;
 int conversionTarget = 0;
 int exprStateDepth = 0;
+bool recordingConstants = false;
 std::vector<ExpressionState> expressionStates;
 std::vector<int> leftTypeStack;
 std::vector<std::string> savedOperandTexts;
@@ -33,6 +34,7 @@ void resetExpressionLevels()
     operatorMark = 0;
     conversionTarget = 0;
     exprStateDepth = 0;
+    recordingConstants = false;
     expressionStates.clear();
     leftTypeStack.clear();
     savedOperandTexts.clear();
@@ -181,6 +183,10 @@ bool exactIntegerValue(const std::string& text, double& value)
 
 void exprAppendInteger(const std::string& text)
 {
+    if (!recordingConstants) {
+        current() += text;
+        return;
+    }
     LevelConstant& constant = constantBefore();
     current() += text;
     double value = 0;
@@ -191,13 +197,17 @@ void exprAppendInteger(const std::string& text)
 
 void exprAppendSign(char sign)
 {
-    LevelConstant& constant = constantBefore();
+    LevelConstant* recorded = recordingConstants ? &constantBefore() : nullptr;
     std::string& text = current();
     if (!text.empty() && text.back() == sign) {
         text += ' ';
-        constant.broken = true;
+        if (recorded)
+            recorded->broken = true;
     }
     text += sign;
+    if (!recorded)
+        return;
+    LevelConstant& constant = *recorded;
     constant.end = text.size();
     if (constant.operandNext) {
         if (sign == '-')
@@ -214,6 +224,10 @@ void exprAppendSign(char sign)
 
 void exprAppendProductOperator(const char* text)
 {
+    if (!recordingConstants) {
+        current() += text;
+        return;
+    }
     LevelConstant& constant = constantBefore();
     current() += text;
     constant.end = current().size();
@@ -418,11 +432,15 @@ void appendPoppedLevel(std::string& text, std::string& parent)
 void popExpressionParenthesized()
 {
     double value = 0;
-    bool known = exprConstantValue(value);
+    bool known = recordingConstants && exprConstantValue(value);
     std::string text = std::move(current());
     popExpression();
     text.insert(text.begin(), '(');
     text += ')';
+    if (!recordingConstants) {
+        appendClosedLevel(text);
+        return;
+    }
     LevelConstant& constant = constantBefore();
     appendClosedLevel(text);
     readOperand(constant, known, value);

@@ -62,6 +62,26 @@ void resetExpressionLevels();
 // step exact in a double, as PHP computes integers exactly up to 2^53)
 // has its value recorded with it. Any other text written on the level, a
 // step that is not exact, or a division by zero leaves it none.
+//
+// Only a bound's value is ever asked for (an index, a slice's or a range's
+// bound, a for loop's step), so the pieces record it only while a bound is
+// read, in a BoundConstants scope; elsewhere they are only written.
+
+extern bool recordingConstants;
+
+// A bound being read: the pieces written meanwhile, on its level and on the
+// levels it opens, record their constants. Scopes nest (a call's argument
+// inside a bound holds bounds of its own).
+class BoundConstants {
+public:
+    BoundConstants() : recording_(recordingConstants) { recordingConstants = true; }
+    ~BoundConstants() { recordingConstants = recording_; }
+    BoundConstants(const BoundConstants&) = delete;
+    BoundConstants& operator=(const BoundConstants&) = delete;
+
+private:
+    bool recording_;
+};
 
 // The value of an integer's PHP text ("12", "012" octal, "0b101", "0x1F")
 // when a double holds it exactly.
@@ -74,7 +94,8 @@ void exprAppendInteger(const std::string& text);
 void exprAppendSign(char sign);
 // "*", "/" or "%".
 void exprAppendProductOperator(const char* text);
-// Whether the current level's text is one constant expression, and its value.
+// Whether the current level's text, written as a bound, is one constant
+// expression, and its value.
 bool exprConstantValue(double& value);
 // The current level's text as a bound, with its value when it is a constant.
 Bound currentBound();

@@ -2300,7 +2300,7 @@ arrayConstructorArgs
 // operands, no comparisons and no logical or bit operators.
 
 boundExpression
-{ int operatorAt = 0; }
+{ BoundConstants constants; int operatorAt = 0; }   // its pieces record its value
     :   boundTerm
         (   { operatorAt = beginBoundOperator(); }
             (   minusOperator

@@ -189,6 +189,7 @@ TEST_F(EmitExprLevels, DeepNestingGrows)
 // level of their own, and any other piece as an operand of no known value.
 void writeBound(const std::string& bound)
 {
+    BoundConstants constants;
     std::istringstream pieces(bound);
     std::string piece;
     while (pieces >> piece) {
@@ -313,6 +314,36 @@ TEST_F(EmitExprLevels, ConstantsBelongToTheTextWritten)
     writeBound("4 * 2");
     EXPECT_TRUE(exprConstantValue(value));
     EXPECT_EQ(value, 8);
+}
+
+// Constants are recorded while a bound is read, and only then: a bound read
+// inside another (in a call's argument) leaves the outer one recording, and
+// what is written after the bound leaves it no value.
+TEST_F(EmitExprLevels, ConstantsAreRecordedWhileABoundIsRead)
+{
+    double value = 0;
+    exprAppendInteger("5");
+    EXPECT_FALSE(exprConstantValue(value));
+
+    SetUp();
+    {
+        BoundConstants bound;
+        exprAppendInteger("2");
+        pushExpression();
+        writeBound("7");
+        popExpressionAppend();
+        clearExpression();
+        exprAppendInteger("2");
+        exprAppendProductOperator("*");
+        exprAppendInteger("3");
+        EXPECT_TRUE(exprConstantValue(value));
+        EXPECT_EQ(value, 6);
+    }
+    EXPECT_FALSE(recordingConstants);
+    exprAppendProductOperator("*");
+    exprAppendInteger("5");
+    EXPECT_FALSE(exprConstantValue(value));
+    EXPECT_EQ(currentExpression(), "2*3*5");
 }
 
 }  // namespace
