@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "emit/scoped_value.h"
 #include "emit/state.h"
 
 // What a level's text holds as a constant, read as the text is written
@@ -72,15 +73,8 @@ extern bool recordingConstants;
 // A bound being read: the pieces written meanwhile, on its level and on the
 // levels it opens, record their constants. Scopes nest (a call's argument
 // inside a bound holds bounds of its own).
-class BoundConstants {
-public:
-    BoundConstants() : recording_(recordingConstants) { recordingConstants = true; }
-    ~BoundConstants() { recordingConstants = recording_; }
-    BoundConstants(const BoundConstants&) = delete;
-    BoundConstants& operator=(const BoundConstants&) = delete;
-
-private:
-    bool recording_;
+struct BoundConstants : ScopedValue<bool> {
+    BoundConstants() : ScopedValue(recordingConstants, true) {}
 };
 
 // The value of an integer's PHP text ("12", "012" octal, "0b101", "0x1F")

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "emit/scoped_value.h"
+
 extern FILE* outputFile;      // PHP file being written; null when none is open
 extern int newlineState;      // 0 inside a line, 1 after a line end, 2 after "{\n" or an empty line
 extern int indentLevel;       // indentation depth, "   " a level
@@ -49,15 +51,8 @@ void releaseOutput();
 
 // Held while text must go to the file though a capture is on (a line that
 // stands before the captured construct).
-class DirectOutput {
-public:
-    DirectOutput() : saved_(emitCapture) { emitCapture = nullptr; }
-    ~DirectOutput() { emitCapture = saved_; }
-    DirectOutput(const DirectOutput&) = delete;
-    DirectOutput& operator=(const DirectOutput&) = delete;
-
-private:
-    std::string* saved_;
+struct DirectOutput : ScopedValue<std::string*> {
+    DirectOutput() : ScopedValue(emitCapture, nullptr) {}
 };
 
 // Inline, so that a literal's length is known where it is written.
