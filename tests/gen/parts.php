@@ -332,6 +332,10 @@ final class Slices
             $c = $x($e);
             $l = $lo ? cutToInt($lo($e)) : null;
             $h = $hi ? cutToInt($hi($e)) : null;
+            // a bound that changes the container leaves unsettled which
+            // length a bound counted back from means
+            if ($x($e) !== $c)
+                reject('a bound that changes the container');
             if (is_string($c)) {
                 [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
                 return (string)substr($c, $o, $n);
