@@ -117,6 +117,9 @@ function readElement(E $container, E $key, string $type, bool $bound = false): E
     return new E($src, $type, function (Env $e) use ($container, $key) {
         $c = $container($e);
         $k = keyValue($key($e));
+        // a key that changes the container leaves unsettled which one it reads
+        if ($container($e) !== $c)
+            reject('a key that changes the container');
         if (is_string($c)) {
             if (!is_int($k) || $k >= strlen($c) || $k < -strlen($c))
                 reject('character out of range');

@@ -300,7 +300,11 @@ final class Methods
                     ($arrayRow[3])($r, ...$values);
                     return null;
                 }
-                return ($arrayRow[3])($v, ...$values);
+                $r = ($arrayRow[3])($v, ...$values);
+                // find on a dict gives its text key, no integer
+                if (EITHER_KIND[$name] === 'int' && is_string($r))
+                    reject('an integer row that gives a key');
+                return $r;
             }
             if (is_object($v) || is_bool($v) || $v === null)
                 reject('var of another kind');

@@ -329,13 +329,7 @@ final class Slices
         [$src, $lo, $hi, $inclusive] = $this->bounds($x);
         $rtype = $x->type === 'text' ? 'text' : $x->type;
         return new E($x->src . $src, $rtype, function (Env $e) use ($x, $lo, $hi, $inclusive) {
-            $c = $x($e);
-            $l = $lo ? cutToInt($lo($e)) : null;
-            $h = $hi ? cutToInt($hi($e)) : null;
-            // a bound that changes the container leaves unsettled which
-            // length a bound counted back from means
-            if ($x($e) !== $c)
-                reject('a bound that changes the container');
+            [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             if (is_string($c)) {
                 [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
                 return (string)substr($c, $o, $n);
@@ -345,6 +339,19 @@ final class Slices
             [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive);
             return array_slice($c, $o, $n);
         }, 'simple');
+    }
+
+    // The container and its two bounds, in the order they are read. A bound
+    // that changes the container leaves unsettled which length a bound
+    // counted back from means.
+    public static function operands(Env $e, E $x, ?E $lo, ?E $hi): array
+    {
+        $c = $x($e);
+        $l = $lo ? cutToInt($lo($e)) : null;
+        $h = $hi ? cutToInt($hi($e)) : null;
+        if ($x($e) !== $c)
+            reject('a bound that changes the container');
+        return [$c, $l, $h];
     }
 
     public function container(string $type): ?E

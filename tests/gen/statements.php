@@ -469,9 +469,7 @@ final class Statements
                 $value = new E("int($k, " . ($k + 1) . ')', 'int[]', fn() => [$k, $k + 1], 'simple');
         }
         return new S(["$x->src$src = $value->src"], function (Env $e) use ($x, $lo, $hi, $inclusive, $value) {
-            $c = $x($e);
-            $l = $lo ? cutToInt($lo($e)) : null;
-            $h = $hi ? cutToInt($hi($e)) : null;
+            [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             $v = $value($e);
             if (is_string($c)) {
                 [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);

@@ -118,7 +118,14 @@ $started = microtime(true);
 while ($next < $count || $running) {
     while ($next < $count && count($running) < $jobs) {
         $i = $next++;
-        $program = program($seed + $i);
+        try {
+            $program = program($seed + $i);
+        } catch (Throwable $t) {
+            // a fault of the generator's own model: named, and the run goes on
+            ++$failed;
+            echo "velgen: seed " . ($seed + $i) . " breaks the generator: " . $t->getMessage() . "\n";
+            continue;
+        }
         $dir = "$folder/$i";
         @mkdir($dir);
         file_put_contents("$dir/p.vel", $program[0]);
