@@ -140,7 +140,7 @@ bool constantValue(const LevelConstant& constant, size_t end, double& value)
 
 }  // namespace
 
-bool exactIntegerValue(const std::string& text, double& value)
+bool exactIntegerValue(std::string_view text, double& value)
 {
     // A decimal of at most 15 digits is below 2^53: the common case.
     const size_t size = text.size();
@@ -181,7 +181,7 @@ bool exactIntegerValue(const std::string& text, double& value)
     return true;
 }
 
-void exprAppendInteger(const std::string& text)
+void exprAppendInteger(std::string_view text)
 {
     if (!recordingConstants) {
         current() += text;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "emit/scoped_value.h"
@@ -79,10 +80,10 @@ struct BoundConstants : ScopedValue<bool> {
 
 // The value of an integer's PHP text ("12", "012" octal, "0b101", "0x1F")
 // when a double holds it exactly.
-bool exactIntegerValue(const std::string& text, double& value);
+bool exactIntegerValue(std::string_view text, double& value);
 // An integer operand (a literal, zero, an enumeration item's value), its
 // value recorded when its text has one.
-void exprAppendInteger(const std::string& text);
+void exprAppendInteger(std::string_view text);
 // A sign, after a blank where the same sign stands before ("- -1" is no
 // decrement); after an operand it adds or subtracts.
 void exprAppendSign(char sign);

@@ -612,7 +612,7 @@ modifier
 constModifier : "const" { currentKind = kindConstant; } ;
 
 identifierName
-    :   name:ID { takeIdentifierName(text(name)); }
+    :   ID { takeIdentifierName(matchedText()); }
     ;
 
 // COMMA and an optional line end; "," written.
@@ -1885,7 +1885,7 @@ silentCallOperand
 // what it changed.
 functionCall
 { FunctionCallRule call(*this); }
-    :   name:ID { beginFunctionCall(call, text(name), tokensAhead()); }
+    :   ID { beginFunctionCall(call, matchedText(), tokensAhead()); }
         leftParen
         { openCallArguments(call); }
         argumentList
@@ -1956,7 +1956,7 @@ objectMemberChain
         (   DOT
             { steps.add(); }
             (   memberElement
-            |   attribute:ID { readResultAttribute(text(attribute)); }
+            |   ID { readResultAttribute(matchedText()); }
             )
         )*
         { finishCallChain(); }
@@ -1966,7 +1966,7 @@ objectMemberChain
 // left there.
 memberElement
 { CallRule call(*this); }   // its nesting: the chain counts it
-    :   name:ID { beginMemberCall(call, text(name)); }
+    :   ID { beginMemberCall(call, matchedText()); }
         leftParen
         { openMemberCall(call, tokensAhead()); }
         argumentList
@@ -2013,13 +2013,13 @@ keywordValue
 
 // A name written between "$(" and ")": the bare name, an integer.
 phpConstant
-    :   c:PHPCONSTANT { appendPhpConstant(text(c)); }
+    :   PHPCONSTANT { appendPhpConstant(matchedText()); }
     ;
 
 // A PHP variable written as such, with its indexes; no lookup, type var.
 phpReference
 { RuleSteps steps(*this); }   // each index encloses the text before it
-    :   p:PHPID { appendPhpName(text(p)); }
+    :   PHPID { appendPhpName(matchedText()); }
         (   { steps.add(); }
             indexOpen boundExpression indexClose
         )*
@@ -2075,7 +2075,7 @@ memberChain
 
 // A name alone.
 memberName
-    :   name:ID { appendMemberName(text(name)); }
+    :   ID { appendMemberName(matchedText()); }
     ;
 
 // One segment of a reference: a name and its brackets (index, slice,
@@ -2083,7 +2083,7 @@ memberName
 // its own, with the segment's state saved around it.
 identifierReference
 { ReferenceSegment segment(*this); }
-    :   name:ID { beginSegment(text(name)); }
+    :   ID { beginSegment(matchedText()); }
         (   { !plainSliceAhead() }? ( LEFTSQUARE boundExpression RIGHTSQUARE ) =>
             { segment.openBound(); }
             LEFTSQUARE boundExpression RIGHTSQUARE
@@ -2124,19 +2124,19 @@ literal
     ;
 
 integerLiteral
-    :   i:INTEGER { appendIntegerLiteral(text(i)); }
+    :   INTEGER { appendIntegerLiteral(matchedText()); }
     ;
 
 realLiteral
-    :   r:REAL_LITERAL { appendRealLiteral(text(r)); }
+    :   REAL_LITERAL { appendRealLiteral(matchedText()); }
     ;
 
 stringLiteral
-    :   s:STRING_LITERAL { appendStringLiteral(text(s)); }
+    :   STRING_LITERAL { appendStringLiteral(matchedText()); }
     ;
 
 templateLiteral
-    :   t:TEMPLATE { appendTemplate(text(t)); }
+    :   TEMPLATE { appendTemplate(matchedText()); }
     ;
 
 // A literal taken as a value: its text in currentIdentifier, nothing written.
@@ -2352,8 +2352,8 @@ indexedName
 // A member access: a name, then members, not called.
 boundMemberAccess
 { RuleSteps steps(*this); }   // each join encloses the text before it
-    :   first:ID { beginMemberAccess(text(first)); }
-        (   DOT member:ID { steps.add(); memberAccessStep(text(member)); }
+    :   ID { beginMemberAccess(matchedText()); }
+        (   DOT ID { steps.add(); memberAccessStep(matchedText()); }
         )+
         { exprAppend(codeBuffer); }
     ;

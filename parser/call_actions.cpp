@@ -254,7 +254,7 @@ void findCallee(CallScope& call, const TokenPeek* ahead)
 // functionCall: ID "(" argumentList ")", after the name
 // writes nothing; opens an expression level for the call and finds what the
 // name calls
-void beginFunctionCall(CallScope& call, const std::string& name, const TokenPeek* ahead)
+void beginFunctionCall(CallScope& call, std::string_view name, const TokenPeek* ahead)
 {
     beginScope(call, false);
     call.asStatement = callStatementPending;
@@ -579,7 +579,7 @@ void parenthesizeStoringOperand()
 
 // memberElement: ID "(" argumentList ")", the ID
 // writes nothing; takes the method's name, no arguments yet
-void beginMemberCall(CallScope& call, const std::string& name)
+void beginMemberCall(CallScope& call, std::string_view name)
 {
     beginScope(call, true);
     memberName = name;
@@ -822,11 +822,12 @@ void finishMemberCall(CallScope& call)
 // objectMemberChain: ... "." ID, an attribute of a call's result
 // writes: ->name, or ::$name for a static one; checks: the class has the
 // attribute and it may be reached from here; the receiver is an object
-void readResultAttribute(const std::string& name)
+void readResultAttribute(std::string_view name)
 {
     // the receiver is what the step before named
     std::string receiverName = memberName;
     memberName = name;
+    const std::string& attributeName = memberName;
     std::string text = codeBuffer;
     int receiverType = currentType;
     bool uncheckedObject = (uncheckedObjectResult && receiverType == typeVar) ||
@@ -846,12 +847,12 @@ void readResultAttribute(const std::string& name)
     } else if (receiverType == typeObject) {
         std::string ownerName = symbolTable.className(owner);
         std::string searched = ownerName;
-        Symbol* attribute = symbolTable.findAttribute(ownerName, name);
+        Symbol* attribute = symbolTable.findAttribute(ownerName, attributeName);
         if (!attribute) {
-            reportNotDeclared(searched + "." + name);
+            reportNotDeclared(searched + "." + attributeName);
             currentType = 0;
         } else {
-            symbolTable.checkMemberAccess(ownerName, attribute->visibility, name);
+            symbolTable.checkMemberAccess(ownerName, attribute->visibility, attributeName);
             currentType = static_cast<int>(attribute->flags & symbolTypeMask);
             if (currentType == typeObject)
                 ownerClassIndex = attribute->classIndex;
@@ -863,8 +864,8 @@ void readResultAttribute(const std::string& name)
         reportInstanceRequired(receiverName, typeName(receiverType));
         currentType = 0;
     }
-    currentIdentifier = name;
-    setCodeBuffer(text + join + name);
+    currentIdentifier = attributeName;
+    setCodeBuffer(text + join + attributeName);
 }
 
 // --- Call operands and statements

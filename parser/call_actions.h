@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "emit/state.h"
 
@@ -81,7 +82,7 @@ private:
 // a method, an unknown name may be a method of the class defined further
 // down, read ahead from `ahead`:  helper(x)
 // writes: $this->helper($x (self::helper($x for a static method)
-void beginFunctionCall(CallScope& call, const std::string& name, const TokenPeek* ahead = nullptr);
+void beginFunctionCall(CallScope& call, std::string_view name, const TokenPeek* ahead = nullptr);
 void openCallArguments(CallScope& call);
 void finishFunctionCall(CallScope& call);
 // A bad call: reported (unless `report` is false), and the state the call
@@ -104,7 +105,7 @@ void beginChainCalls();
 void finishCallChain();
 void parenthesizeStoringOperand();
 void forgetStoringOperand();
-void beginMemberCall(CallScope& call, const std::string& name);
+void beginMemberCall(CallScope& call, std::string_view name);
 // A member call on an object of the open class (or on its name) may call
 // a method defined further down, read ahead from `ahead`.
 void openMemberCall(CallScope& call, const TokenPeek* ahead = nullptr);
@@ -113,7 +114,7 @@ void finishMemberCall(CallScope& call);
 // writes: receiver->total (receiver::$total for a static attribute), typed
 // by the attribute found in the result's class; typed var when that class
 // is not known here.
-void readResultAttribute(const std::string& name);
+void readResultAttribute(std::string_view name);
 
 // --- Call operands and statements
 void markSilentCall();

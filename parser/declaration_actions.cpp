@@ -300,7 +300,7 @@ void writeStaticModifier()
 
 // identifierName: ID
 // writes: nothing; the name is the current identifier and in codeBuffer
-void takeIdentifierName(const std::string& name)
+void takeIdentifierName(std::string_view name)
 {
     currentIdentifier = name;
     setCodeBuffer(currentIdentifier);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "emit/state.h"
 
@@ -47,6 +48,6 @@ void addInitializerValue();
 // --- The steps of the declaration rules
 void writeStaticModifier();
 // The name just read is the current identifier and the code buffer's text.
-void takeIdentifierName(const std::string& name);
+void takeIdentifierName(std::string_view name);
 // Before a declarator after the first: a PHP statement of its own.
 void beginNextDeclarator();

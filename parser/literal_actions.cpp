@@ -364,9 +364,9 @@ std::string templatePhpText(const std::string& token, bool& named)
 
 // templateLiteral: TEMPLATE
 // writes: the template as takeTemplate makes it
-void appendTemplate(const std::string& token)
+void appendTemplate(std::string_view token)
 {
-    takeTemplate(token);
+    takeTemplate(std::string(token));
     exprAppend(rawText);
     assignedFlag = 1;   // a literal is a value
 }
@@ -396,15 +396,15 @@ std::string phpRealLiteral(const std::string& token)
 
 namespace {
 // integerLiteral: INTEGER ends with n, L or l
-bool hasIntegerSuffix(const std::string& token)
+bool hasIntegerSuffix(std::string_view token)
 {
     return !token.empty() && (token.back() == 'n' || token.back() == 'L' || token.back() == 'l');
 }
 
 // phpIntegerLiteral(token), not copied.
-std::string_view integerDigits(const std::string& token)
+std::string_view integerDigits(std::string_view token)
 {
-    std::string_view digits(token);
+    std::string_view digits = token;
     if (hasIntegerSuffix(token))
         digits.remove_suffix(1);
     return digits;
@@ -413,7 +413,7 @@ std::string_view integerDigits(const std::string& token)
 
 // integerLiteral, literalValue: INTEGER
 // checks: the value fits PHP's integer (PHP would make it a float)
-bool integerLiteralFits(const std::string& token)
+bool integerLiteralFits(std::string_view token)
 {
     std::string_view digits = integerDigits(token);
     int base = 10;
@@ -451,23 +451,20 @@ bool integerLiteralFits(const std::string& token)
 // integerLiteral: INTEGER
 // writes: 42 (0x10, 017, 0b101 as written, no suffix); a natural for 3n;
 // checks: it fits 64 bits ("bad integer syntax")
-void appendIntegerLiteral(const std::string& token)
+void appendIntegerLiteral(std::string_view token)
 {
     if (!integerLiteralFits(token))
         reportBadSyntax(Msg::requiredInteger);
     currentType = !token.empty() && token.back() == 'n' ? typeNatural : typeInteger;
-    if (hasIntegerSuffix(token))
-        exprAppendInteger(phpIntegerLiteral(token));
-    else
-        exprAppendInteger(token);
+    exprAppendInteger(integerDigits(token));
     assignedFlag = 1;
 }
 
 // realLiteral: REAL_LITERAL
 // writes: 2.5, without the suffix
-void appendRealLiteral(const std::string& token)
+void appendRealLiteral(std::string_view token)
 {
-    exprAppend(phpRealLiteral(token));
+    exprAppend(phpRealLiteral(std::string(token)));
     currentType = typeReal;
     assignedFlag = 1;
 }
@@ -475,10 +472,10 @@ void appendRealLiteral(const std::string& token)
 namespace {
 // A quoted literal with no "$" in it is its own PHP text: the guard copies
 // every other character as it stands.
-bool isPlainStringLiteral(const std::string& token)
+bool isPlainStringLiteral(std::string_view token)
 {
     return token.size() >= 2 && token[0] == '"' && token.back() == '"' &&
-           token.find('$') == std::string::npos;
+           token.find('$') == std::string_view::npos;
 }
 }
 
@@ -495,12 +492,13 @@ std::string phpStringLiteral(const std::string& token)
 
 // stringLiteral: STRING_LITERAL
 // writes: the text as phpStringLiteral makes it
-void appendStringLiteral(const std::string& token)
+void appendStringLiteral(std::string_view token)
 {
-    if (isPlainStringLiteral(token))
-        exprAppend(token);
+    std::string text(token);
+    if (isPlainStringLiteral(text))
+        exprAppend(std::move(text));
     else
-        exprAppend(phpStringLiteral(token));
+        exprAppend(phpStringLiteral(text));
     currentType = typeText;
     assignedFlag = 1;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 extern int objectConversion;     // the conversion being ended builds a typed array
 
@@ -10,7 +11,7 @@ extern int objectConversion;     // the conversion being ended builds a typed ar
 // interpolated one.
 void takeTemplate(const std::string& token);
 // The template's text written, as a literal value.
-void appendTemplate(const std::string& token);
+void appendTemplate(std::string_view token);
 // A template that ends with its closing backquote; the end of a page's
 // code block cuts one short that was left open there. An open one is a
 // syntax error, taken as the empty text "\"\"" (nothing of it written).
@@ -26,12 +27,12 @@ std::string phpStringLiteral(const std::string& token);
 std::string phpIntegerLiteral(const std::string& token);
 std::string phpRealLiteral(const std::string& token);
 // Whether an integer literal's value fits PHP's 64-bit integers.
-bool integerLiteralFits(const std::string& token);
+bool integerLiteralFits(std::string_view token);
 // The literal, its type, and marked assigned (a literal is a value); one
 // beyond the 64-bit range is reported where it stands.
-void appendIntegerLiteral(const std::string& token);
-void appendRealLiteral(const std::string& token);
-void appendStringLiteral(const std::string& token);
+void appendIntegerLiteral(std::string_view token);
+void appendRealLiteral(std::string_view token);
+void appendStringLiteral(std::string_view token);
 // A literal kept as a value, not written: its token text in
 // currentIdentifier (a real keeps its suffix; an integer's "n" makes it a
 // natural and goes), its type in currentType.

@@ -34,7 +34,10 @@ public:
     using BufferParser::BufferParser;
     // Whether the actions run: the parser is not guessing.
     bool translating() const { return inputState->guessing == 0; }
-    // The text of a token the rule matched.
+    // The text of a token the rule matched and labelled. The rules of the
+    // names and literals of statements (operands, declared names, called
+    // names), which run for most tokens of a program, read their token right
+    // after its match with matchedText() instead, which makes no token object.
     static std::string text(const antlr::RefToken& token) { return token->getText(); }
     // An operand, a step or a chain level that nests too deeply ends the
     // operand (throwTooDeep).

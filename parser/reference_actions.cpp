@@ -124,7 +124,7 @@ void prefixLookedUpName(int instanceMember)
 // identifierReference: ID, one segment of a reference
 // writes (in the code buffer): $name, $this->name, a constant's bare name, a
 // class name, then ->name or Class::$name for a further segment
-void beginSegment(const std::string& name)
+void beginSegment(std::string_view name)
 {
     sliceSeen = 0;
     elementsAreArrays = 0;
@@ -293,21 +293,21 @@ void prefixNameText()
 
 // boundOperand: ID ("." ID)+, the first name
 // writes (in the code buffer): $name, $this->name, or the class name
-void beginMemberAccess(const std::string& name)
+void beginMemberAccess(std::string_view name)
 {
     codeBuffer.clear();
     referenceSegmentCount = 0;
     currentIdentifier = name;
-    if (symbolTable.isClassName(name)) {
+    if (symbolTable.isClassName(currentIdentifier)) {
         staticFlag = 1;
-        ownerClassName = name;
-        codeBuffer = name;
+        ownerClassName = currentIdentifier;
+        codeBuffer = currentIdentifier;
     } else {
-        codeBuffer = name;
+        codeBuffer = currentIdentifier;
         lookupIdentifierInExpression();
         staticFlag = 0;
-        instanceMemberFlag = isInstanceMember(name);
-        ownerClassName = symbolTable.classNameOfInstance(name, false);
+        instanceMemberFlag = isInstanceMember(currentIdentifier);
+        ownerClassName = symbolTable.classNameOfInstance(currentIdentifier, false);
         prefixLookedUpName(instanceMemberFlag);
     }
     ownerClassIndex = -1;
@@ -316,17 +316,17 @@ void beginMemberAccess(const std::string& name)
 // boundOperand: "." ID, a further member
 // writes (in the code buffer): ->name, or ::$name for a static one; checks: the
 // member is declared and a static one is reached as one
-void memberAccessStep(const std::string& name)
+void memberAccessStep(std::string_view name)
 {
     // A static member is a class property: Counter::$total.
     codeBuffer += staticFlag ? "::$" : "->";
     ++referenceSegmentCount;
     bool throughObject = !staticFlag;
     memberName = name;
-    codeBuffer += name;
+    codeBuffer += memberName;
     resolveClassMember();
     if (throughObject && staticFlag && !ownerClassName.empty())
-        codeBuffer = ownerClassName + "::$" + name;
+        codeBuffer = ownerClassName + "::$" + memberName;
     checkStaticAttribute();
 }
 
@@ -427,7 +427,7 @@ void finishMemberChain()
 
 // memberName: ID
 // writes: $name, $this->name, self::$name or the bare name (prefixNameText)
-void appendMemberName(const std::string& name)
+void appendMemberName(std::string_view name)
 {
     currentIdentifier = name;
     setCodeBuffer(currentIdentifier);
@@ -523,9 +523,9 @@ void finishSegment(int steps)
 
 // phpReference: PHPID (indexOpen boundExpression indexClose)*
 // writes: $name   as written; a PHP variable is of type var
-void appendPhpName(const std::string& token)
+void appendPhpName(std::string_view token)
 {
-    exprAppend(token);
+    exprAppend(std::string(token));
     currentType = typeVar;
 }
 
@@ -539,9 +539,9 @@ void closePhpIndex()
 
 // phpConstant: PHPCONSTANT
 // writes: name   (the text between "$(" and ")"), an integer
-void appendPhpConstant(const std::string& token)
+void appendPhpConstant(std::string_view token)
 {
-    exprAppend(token.substr(2, token.size() - 3));
+    exprAppend(std::string(token.substr(2, token.size() - 3)));
     currentType = typeInteger;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "parser/nesting.h"
 
@@ -32,7 +33,7 @@ struct SegmentState {
 };
 // The head of a segment: the identifier, looked up (first segment) or
 // resolved as a member of the owner class (later segments).
-void beginSegment(const std::string& name);
+void beginSegment(std::string_view name);
 void finishIndex(const std::string& bound);
 // A text bound of a slice (its type in currentType), or of an index of a
 // text (given), is reported: PHP takes integers there.
@@ -45,8 +46,8 @@ void finishReference();
 // nothing (constants, enumeration items, class-qualified texts).
 void prefixNameText();
 // The member access of a bound operand: the first name, then each member.
-void beginMemberAccess(const std::string& name);
-void memberAccessStep(const std::string& name);
+void beginMemberAccess(std::string_view name);
+void memberAccessStep(std::string_view name);
 // A name of a template ($name, given without its "$") as the same name is
 // written in an expression: $this->name, self::$name, a global declared
 // global in a function. A name nothing declares stays "$name".
@@ -63,7 +64,7 @@ void beginMemberChain();
 void joinMemberChain();
 void finishMemberChain();
 // A name alone: looked up, appended as memberName writes it.
-void appendMemberName(const std::string& name);
+void appendMemberName(std::string_view name);
 // A bracketed bound of a segment, on a level of its own with the
 // segment's state saved around it.
 void openSegmentBound(SegmentState& segment);
@@ -100,10 +101,10 @@ private:
 };
 // A PHP variable written as such ($name), and the closer of each of its
 // indexes: of type var, not looked up.
-void appendPhpName(const std::string& token);
+void appendPhpName(std::string_view token);
 void closePhpIndex();
 // "$(name)": the bare name, an integer.
-void appendPhpConstant(const std::string& token);
+void appendPhpConstant(std::string_view token);
 // An assignment's targets, and its operators.
 void addFirstTarget();
 void addNextTarget();

@@ -66,7 +66,7 @@ void TokenQueue::fill(size_t at)
             }
             throw;
         }
-        quick_[size_].type = token->getType();
+        quick_[size_] = QuickToken{token->getType(), 0, 0, 0, nullptr};
         objects_[size_] = token;
         ++size_;
     }
@@ -82,13 +82,34 @@ void TokenQueue::release(size_t at)
     objects_[at] = RefToken();
 }
 
+void TokenQueue::letGoMatched(size_t at)
+{
+    if (!quick_[at].text)
+        matched_ = objects_[at];
+    release(at);
+}
+
+std::string_view TokenQueue::matchedObjectText()
+{
+    bool inQueue = head_ > 0 && head_ <= size_;
+    const RefToken& object = inQueue && objects_[head_ - 1] ? objects_[head_ - 1] : matched_;
+    matchedCopy_ = object ? object->getText() : std::string();
+    return matchedCopy_;
+}
+
 void TokenQueue::inputChanging()
 {
     // the quick tokens held (ahead, or behind a mark) view the old buffer:
     // their token objects take their texts before it goes
-    for (size_t i = 0; i < size_; ++i)
+    for (size_t i = 0; i < size_; ++i) {
         if (!objects_[i])
             materialize(i);
+        quick_[i].text = nullptr;
+    }
+    if (behind_.text) {
+        matched_ = lexer_->tokenFor(behind_);
+        behind_.text = nullptr;
+    }
 }
 
 void TokenQueue::compact()
@@ -98,7 +119,7 @@ void TokenQueue::compact()
         if (i < head_ && i < size_ && objects_[i])
             release(i);
     heldBehind_.clear();
-    behind_ = head_ > 0 && head_ <= size_ ? quick_[head_ - 1].type : 0;
+    behind_ = head_ > 0 && head_ <= size_ ? quick_[head_ - 1] : QuickToken{};
     passed_ += head_ >= size_ ? size_ : head_;
     if (head_ >= size_) {
         // (consumed without a look: those still to be read are passed)

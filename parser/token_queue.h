@@ -2,11 +2,14 @@
 // which keeps the tokens ahead in one queue with their types beside them, so
 // LA(i) is an index and a read, and the runtime's token buffer stays unused.
 // Most tokens come from the lexer's direct path without a token object; the
-// queue makes one only for LT(i).
+// queue makes one only for LT(i). The text of the token just matched is read
+// without one (matchedText).
 #ifndef VELP_PARSER_TOKEN_QUEUE_H
 #define VELP_PARSER_TOKEN_QUEUE_H
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <antlr/LLkParser.hpp>
@@ -57,7 +60,7 @@ public:
     VELP_INLINE void consume() {
         if (head_ < size_ && objects_[head_]) {
             if (marks_ == 0)
-                release(head_);
+                letGoMatched(head_);
             else
                 heldBehind_.push_back(head_);
         }
@@ -81,19 +84,36 @@ public:
     // marks and rewinds move as they move the queue.
     size_t position() const { return passed_ + head_; }
     // The type of the token consumed last, 0 when none is known.
-    int previousType() const { return head_ > 0 && head_ <= size_ ? quick_[head_ - 1].type : behind_; }
+    int previousType() const { return lastConsumed().type; }
+    // The text of the token consumed last, the one a rule has just matched:
+    // a view of the lexer's buffer, for which no token object is made. A
+    // token that nextToken made has its text in its object, which the queue
+    // keeps until the next token is consumed; the view is then of a copy,
+    // good until the next call.
+    VELP_INLINE std::string_view matchedText() {
+        const QuickToken& token = lastConsumed();
+        return token.text ? std::string_view(token.text, token.length) : matchedObjectText();
+    }
 
 private:
     // The tokens ahead (and behind a mark), size_ of them: each one's type,
     // position and text in the lexer's buffer, and its token object once
-    // there is one (from the start for the tokens nextToken makes). Both
-    // arrays are longer than size_ by room for one batch of the lexer.
+    // there is one (from the start for the tokens nextToken makes, whose text
+    // is left null: the object holds it). Both arrays are longer than size_
+    // by room for one batch of the lexer.
     static constexpr size_t kCompactAt = 256;
     static constexpr size_t kBatch = 64;
     void fill(size_t at);
     void compact();
     void materialize(size_t at);
     void release(size_t at);
+    // A consumed token's object is let go; one that alone holds its
+    // token's text is kept as the matched token's.
+    void letGoMatched(size_t at);
+    const QuickToken& lastConsumed() const {
+        return head_ > 0 && head_ <= size_ ? quick_[head_ - 1] : behind_;
+    }
+    std::string_view matchedObjectText();
     void inputChanging() override;
 
     antlr::TokenStream* source_;
@@ -105,7 +125,9 @@ private:
     size_t head_ = 0;
     unsigned int marks_ = 0;
     size_t moved_ = 0;
-    int behind_ = 0;   // the type of the last token a compaction moved out
+    QuickToken behind_{};   // the last token a compaction moved out (type 0: none)
+    antlr::RefToken matched_;   // the object of the token consumed last, when its text is there
+    std::string matchedCopy_;   // that text, for matchedText
     size_t passed_ = 0;   // the tokens the compactions moved out
     // where a token consumed under a mark held its object: a rewind may
     // come back to it; when none does, compact lets it go
@@ -128,6 +150,8 @@ public:
     size_t movedTokens() const { return queue_.movedTokens(); }
     int previousType() const { return queue_.previousType(); }
     size_t tokenPosition() const { return queue_.position(); }
+    // The text of the token the rule has just matched (TokenQueue::matchedText).
+    std::string_view matchedText() { return queue_.matchedText(); }
 
     // Inlined into the rules; the exceptions are made out of line.
     VELP_INLINE void match(int t) final {

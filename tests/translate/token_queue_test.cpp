@@ -105,6 +105,40 @@ TEST(TokenQueue, HeldTokensOutliveThePoolAndTheInput)
         EXPECT_EQ(held[k]->getText(), "n" + std::to_string(k * 7));
 }
 
+// The text of the token just consumed, read without a token object: the
+// input's own for a token of the lexer's direct path, the object's for one
+// that nextToken made (a string with an escape), also once the queue has
+// moved its consumed tokens out, and back at a mark after a rewind.
+TEST(TokenQueue, MatchedTextIsTheTokenConsumedLast)
+{
+    std::vector<std::string> words;
+    std::string text;
+    for (int i = 0; i < 700; ++i) {
+        words.push_back(i % 3 == 0 ? "\"e" + std::to_string(i) + "\\\"\"" : "n" + std::to_string(i));
+        text += words.back() + " ";
+    }
+    MemoryInput input(text);
+    VelandroLexer lexer(input);
+    Probe parser(lexer);
+    EXPECT_EQ(parser.matchedText(), "");
+    for (int i = 0; i < 700; ++i) {
+        ASSERT_NE(parser.LA(1), antlr::Token::EOF_TYPE) << "token " << i;
+        parser.consume();
+        ASSERT_EQ(parser.matchedText(), words[i]) << "token " << i;
+        if (i % 100 == 50) {
+            unsigned int mark = parser.mark();
+            for (int k = 1; k <= 3; ++k) {
+                parser.LA(1);
+                parser.consume();
+                EXPECT_EQ(parser.matchedText(), words[i + k]) << "token " << i + k;
+            }
+            parser.rewind(mark);
+            EXPECT_EQ(parser.matchedText(), words[i]) << "back at token " << i;
+        }
+    }
+    EXPECT_EQ(parser.LA(1), antlr::Token::EOF_TYPE);
+}
+
 // An input read through the runtime's own buffer gives the same tokens.
 TEST(TokenQueue, StreamInputGivesTheSameTokens)
 {
