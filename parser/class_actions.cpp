@@ -56,7 +56,10 @@ FileClass* openFileClass()
 // classHead: the class enters the file's list, with its line
 void noteFileClass()
 {
-    fileClasses.push_back({symbolTable.currentClass, lineNumber});
+    FileClass entry{};
+    entry.record = symbolTable.currentClass;
+    entry.line = lineNumber;
+    fileClasses.push_back(entry);
 }
 }
 

@@ -22,8 +22,9 @@ TEST(EnumerationValues, IntegerLiteralsInTheirOwnBase)
     for (const auto& c : cases) {
         long long value = -1;
         EXPECT_EQ(integerLiteralValue(c.token, value), c.fits) << c.token;
-        if (c.fits)
+        if (c.fits) {
             EXPECT_EQ(value, c.value) << c.token;
+        }
         EXPECT_EQ(phpIntegerText(c.token), c.php) << c.token;
     }
     EXPECT_EQ(phpRealText("2.5f"), "2.5");
