@@ -130,13 +130,15 @@ final class Methods
         $place = $recv->place;
         $isText = $family === 'text';
         return new E($src, $type, function (Env $e) use ($recv, $args, $f, $changes, $place, $isText) {
-            // an argument that changes the receiver leaves unsettled which
-            // value of it the method works on
-            $before = $place?->get($e);
+            // an argument that changes the receiver (or what a receiver
+            // that is no name reads) leaves unsettled which value of it the
+            // method works on
+            // (a receiver that is no name is read once, before its arguments)
+            $before = $place !== null ? $place->get($e) : $recv($e);
             $values = [];
             foreach ($args as [$a, $conv])
                 $values[] = $conv($a($e));
-            if ($place !== null && $place->get($e) !== $before)
+            if (($place !== null ? $place->get($e) : $recv(clone $e)) !== $before)
                 reject('an argument that changes the receiver');
             if ($place !== null && ($changes !== 'no' || !$isText)) {
                 // the receiver's own storage: a change stays
@@ -149,7 +151,7 @@ final class Methods
                 $r = $v;
                 return $changes === 'yes' ? null : $v;
             }
-            $r = $recv($e);
+            $r = $place !== null ? $recv($e) : $before;
             if ($isText ? !is_string($r) : !is_array($r))
                 reject('receiver of another kind');
             $v = $f($r, ...$values);
