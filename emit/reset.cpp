@@ -77,7 +77,7 @@ void resetEmitRun()
     setOperationText.clear();
 
     callFrames.assign(1, CallFrame());
-    nestingCounters.assign(1, 0);
+    nestingCounters.assign(1, NestingCounter());
     identifierStack.assign(1, IdentifierSlot());
     blockStateStack.assign(1, 0);
     scanValue = 0;

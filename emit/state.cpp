@@ -171,15 +171,15 @@ void clearCallArguments()
 
 // --- Nesting counters: the index names the top; index 0 is the bottom slot.
 
-std::vector<int> nestingCounters(1, 0);
+std::vector<NestingCounter> nestingCounters(1);
 int nestingCounterIndex = 0;
 
 void pushCounter()
 {
     ++nestingCounterIndex;
     if (nestingCounters.size() <= static_cast<size_t>(nestingCounterIndex))
-        nestingCounters.resize(static_cast<size_t>(nestingCounterIndex) + 1, 0);
-    nestingCounters[nestingCounterIndex] = 0;
+        nestingCounters.resize(static_cast<size_t>(nestingCounterIndex) + 1);
+    nestingCounters[nestingCounterIndex] = NestingCounter();
 }
 
 void popCounter()
@@ -188,9 +188,27 @@ void popCounter()
         --nestingCounterIndex;
 }
 
-int getCounter() { return nestingCounters[nestingCounterIndex]; }
-void incCounter() { ++nestingCounters[nestingCounterIndex]; }
-void resetCounter() { nestingCounters[nestingCounterIndex] = 0; }
+int getCounter() { return nestingCounters[nestingCounterIndex].count; }
+void incCounter() { ++nestingCounters[nestingCounterIndex].count; }
+void resetCounter() { nestingCounters[nestingCounterIndex] = NestingCounter(); }
+
+void rememberNamesBeforeElse()
+{
+    NestingCounter& chain = nestingCounters[nestingCounterIndex];
+    if (chain.namesMarked)
+        return;
+    chain.names = symbolTable.namesMet();
+    chain.namesMarked = true;
+}
+
+void forgetNamesOfElses()
+{
+    NestingCounter& chain = nestingCounters[nestingCounterIndex];
+    if (!chain.namesMarked)
+        return;
+    symbolTable.forgetNamesSince(chain.names);
+    chain.namesMarked = false;
+}
 
 // --- Loop kinds and membership flags
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "semantic/symbol_table.h"
+
 struct FunctionRecord;
 enum class FunctionForm : int;  // semantic/builtins.h
 struct BuiltinEntry;
@@ -153,13 +155,27 @@ std::vector<std::string> callArgumentTexts();
 void clearCallArguments();
 
 // --- Named stacks
-extern std::vector<int> nestingCounters;   // index is nestingCounterIndex
+// A chain of if and else (a composite if, the cases of a do): the else
+// branches it opened, and the names its function had met before the first
+// of them.
+struct NestingCounter {
+    int count = 0;
+    bool namesMarked = false;
+    SymbolTable::NamesMet names;
+};
+extern std::vector<NestingCounter> nestingCounters;   // index is nestingCounterIndex
 extern int nestingCounterIndex;
 void pushCounter();
 void popCounter();
 int getCounter();
 void incCounter();
 void resetCounter();
+// As an else of the chain opens: the names met so far are kept, the first
+// time.
+void rememberNamesBeforeElse();
+// As the chain's else branches close: what they met is forgotten (their
+// global lines ran only where they ran).
+void forgetNamesOfElses();
 
 extern std::vector<int> loopKindStack;
 void pushLoopKind();

@@ -505,6 +505,7 @@ void closeCountedBraces()
     for (int i = 0; i < braces; ++i)
         emitChar('}');
     closePhpBlocks(braces);
+    forgetNamesOfElses();
 }
 
 // --- While
@@ -915,6 +916,7 @@ void openElsePart()
 void openNextTestLine()
 {
     emitIndent();
+    rememberNamesBeforeElse();
     openElseBlock();
     indentMore();
 }
@@ -1060,6 +1062,7 @@ void beginFirstCase()
 OpenedState openLaterCase()
 {
     emitIndent();
+    rememberNamesBeforeElse();
     openElseBlock();
     emitIndent();
     return saveOpened();

@@ -135,6 +135,19 @@ void SymbolTable::enterBlockScope() {
     updateScopeCounterText();
 }
 
+SymbolTable::NamesMet SymbolTable::namesMet() {
+    NamesMet mark;
+    mark.functionGlobals = functionGlobals.size();
+    mark.depth = blockDepth;
+    if (blockDepth >= 0) mark.blockCache = blockCaches[blockDepth].size();
+    return mark;
+}
+
+void SymbolTable::forgetNamesSince(const NamesMet& mark) {
+    if (functionGlobals.size() > mark.functionGlobals) functionGlobals.resize(mark.functionGlobals);
+    if (mark.depth >= 0 && mark.depth == blockDepth) blockCaches[blockDepth].truncate(mark.blockCache);
+}
+
 void SymbolTable::leaveBlockScope() {
     int depth = blockDepth;
     if (depth < 0) {

@@ -99,6 +99,18 @@ public:
     void enterBlockScope();
     void leaveBlockScope();
 
+    // The names the current function has met so far, at its top level or
+    // in the current block. What a branch that may not run (an else of a
+    // chain of if and else) met since is forgotten after it, so that the
+    // global line a later use needs is written again where it runs.
+    struct NamesMet {
+        size_t functionGlobals = 0;
+        size_t blockCache = 0;
+        int depth = -1;
+    };
+    NamesMet namesMet();
+    void forgetNamesSince(const NamesMet& mark);
+
     // Symbol searches.
     int find(const std::string& name);
     int findIgnoreCase(const std::string& name);

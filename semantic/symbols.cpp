@@ -481,6 +481,13 @@ void SymbolList::clear() {
     mask = 0;
 }
 
+void SymbolList::truncate(size_t n) {
+    if (n >= items.size()) return;
+    std::vector<Symbol*> kept(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n));
+    clear();
+    for (Symbol* symbol : kept) push_back(symbol);
+}
+
 void SymbolList::place(uint32_t item, uint32_t hash) {
     uint32_t at = hash & mask;
     while (slots[at] != 0) at = (at + 1) & mask;
@@ -522,7 +529,7 @@ inline int SymbolList::search(std::string_view name, uint32_t hash, bool ignoreC
 int SymbolList::pushUnlessFolded(Symbol* symbol) {
     // Without a growth ahead, the slot where the search ends takes it.
     if (mask != 0 && (items.size() + 1) * 2 <= size_t(mask) + 1) {
-        uint32_t empty;
+        uint32_t empty = 0;
         const int found = search(symbol->name, symbol->hash, true, empty);
         if (found >= 0) return found;
         items.push_back(symbol);

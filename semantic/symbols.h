@@ -103,6 +103,8 @@ public:
     // the end. One search serves both.
     int pushUnlessFolded(Symbol* symbol);
     void clear();
+    // Only the first n symbols stay.
+    void truncate(size_t n);
 
     size_t size() const { return items.size(); }
     bool empty() const { return items.empty(); }
