@@ -17,6 +17,10 @@ function lit(string $src, string $type, $value, string $form = 'lit'): E
 
 function textLit(string $s): E
 {
+    // a value that holds a quote, an escape, a "$" or a line end is no text
+    // a plain literal writes
+    if (preg_match('/["\\\\$\\x00-\\x1f\\x7f]/', $s))
+        reject('a text no literal writes');
     return lit('"' . $s . '"', 'text', $s);
 }
 

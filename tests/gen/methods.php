@@ -134,11 +134,12 @@ final class Methods
             // that is no name reads) leaves unsettled which value of it the
             // method works on
             // (a receiver that is no name is read once, before its arguments)
-            $before = $place !== null ? $place->get($e) : $recv($e);
+            // (the checks read a place on a copy: its key may print)
+            $before = $place !== null ? $place->get(clone $e) : $recv($e);
             $values = [];
             foreach ($args as [$a, $conv])
                 $values[] = $conv($a($e));
-            if (($place !== null ? $place->get($e) : $recv(clone $e)) !== $before)
+            if (($place !== null ? $place->get(clone $e) : $recv(clone $e)) !== $before)
                 reject('an argument that changes the receiver');
             if ($place !== null && ($changes !== 'no' || !$isText)) {
                 // the receiver's own storage: a change stays

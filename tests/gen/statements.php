@@ -289,7 +289,12 @@ final class Statements
         }
         $src = implode(', ', array_map(fn($x) => $x->src, $values));
         return new S(["$names = $src"], function (Env $e) use ($places, $values, $type) {
+            // a value whose call changes a target leaves unsettled which
+            // of the two writes stays
+            $before = array_map(fn($p) => $p->get($e), $places);
             $vs = array_map(fn($x) => assigned($type, $x($e), $x->type), $values);
+            if (array_map(fn($p) => $p->get($e), $places) !== $before)
+                reject('a value that changes a target');
             foreach ($places as $i => $p)
                 $p->set($e, $vs[$i]);
         });
