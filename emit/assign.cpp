@@ -101,6 +101,8 @@ int lastLvalue()
     return lvalueList.cursor;
 }
 
+unsigned codeCallsWritten = 0;
+
 void addRvalueTyped(const std::string& text, int type, int kind)
 {
     if (rvalueList.entries.size() <= static_cast<size_t>(rvalueList.count))
@@ -112,6 +114,7 @@ void addRvalueTyped(const std::string& text, int type, int kind)
     entry.flag = rvalueFlag;
     entry.scalar = false;
     entry.wrapped = false;
+    entry.codeCalls = codeCallsWritten;
 }
 
 void addRvalue(const std::string& text) { addRvalueTyped(text, currentType, 0); }
@@ -191,16 +194,25 @@ bool readsVariable(const std::string& value, const std::string& variable)
     return false;
 }
 
-// a, b = b, a  and  f0, f1 = f1, f0 + f1
+// a, b = b, a  and  f0, f1 = f1, f0 + f1  and  n, m = 1, f()
 // writes: $_I1=$a; before the pairs, for each value that reads a target
 // assigned before it, and the pairs take the temporary: every value is read
-// before any target is written. The number of temporaries.
+// before any target is written. A later value that calls code (which may
+// read any target) is read so too, and so is every value before it, so
+// that the values are still read in their order. The number of temporaries.
 int holdValuesReadBack()
 {
+    const std::vector<RvalueEntry>& values = rvalueList.entries;
+    // the values are read one after the other: what the counter grew by
+    // since the one before was called by this one
+    int callsUpTo = -1;
+    for (int j = 1; j < rvalueList.count; ++j)
+        if (values[static_cast<size_t>(j)].codeCalls != values[static_cast<size_t>(j - 1)].codeCalls)
+            callsUpTo = j;
     int held = 0;
-    for (int j = 1; j < rvalueList.count; ++j) {
+    for (int j = 0; j < rvalueList.count; ++j) {
         RvalueEntry& value = rvalueList.entries[static_cast<size_t>(j)];
-        bool reads = false;
+        bool reads = j <= callsUpTo;
         for (int i = 0; i < j && i < lvalueList.count && !reads; ++i)
             reads = readsVariable(value.text,
                                   storedVariable(lvalueList.entries[static_cast<size_t>(i)].text));

@@ -25,6 +25,7 @@ struct RvalueEntry {
     int flag = 0;         // rvalueFlag when added
     bool scalar = false;  // a single value of a scalar type
     bool wrapped = false; // that scalar written as array(...) for an array target
+    unsigned codeCalls = 0;  // codeCallsWritten when added
 };
 
 struct LvalueList {
@@ -44,6 +45,11 @@ struct RvalueList {
 
 extern LvalueList lvalueList;
 extern RvalueList rvalueList;
+// Calls written so far of code that may read any variable it can reach (a
+// function, method or constructor of the program, a PHP function declared
+// extern): a value of a multiple assignment that holds one is read before
+// any target is written.
+extern unsigned codeCallsWritten;
 
 void resetAssignLists();
 void resetRvalues();

@@ -69,6 +69,7 @@ void resetEmitRun()
     forValueVariable.clear();
     lvalueList = LvalueList();
     rvalueList = RvalueList();
+    codeCallsWritten = 0;
     readInterval = Interval();
     assignInterval = Interval();
     interpolationPieces.clear();

@@ -376,6 +376,8 @@ void finishFunctionCall(CallScope& call)
         internalError(5007);
         break;
     }
+    if (callKind != callPredefinedFunction)
+        ++codeCallsWritten;
     endBracket(call);
     silentCall = 0;
 }
@@ -809,6 +811,8 @@ void finishMemberCall(CallScope& call)
         setCodeBuffer(currentExpression());
         clearExpression();
     }
+    if (callKind != callPredefinedMethod)
+        ++codeCallsWritten;
     endBracket(call);
     uncheckedObjectResult = call.uncheckedObject;
     // The next step's receiver is this result: no variable, and the class
