@@ -220,7 +220,12 @@ TEST_F(Analysis, ResolveInclude) {
         {"include 'LIB.VEL';", "./LIB.VEL"},
         {"include lib.vel; x", "./lib.vel"},
         {"include_once \"lib.vel\"", ""},
-        {"include(\"lib.vel\")", ""},
+        // In parentheses, blanks allowed, as the parser takes it; not after
+        // a longer name.
+        {"include(\"lib.vel\")", "./lib.vel"},
+        {"include ( 'lib.vel' ) ;", "./lib.vel"},
+        {"include (\"lib.vel\"", "./lib.vel"},
+        {"myinclude(\"lib.vel\")", ""},
         {"include \"x.php\"", ""},
         {"include", ""},
         // A quoted name is read whole.
