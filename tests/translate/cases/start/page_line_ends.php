@@ -1,6 +1,6 @@
 <p><?php include_once(__DIR__."/part.php");
  ?></p>
-<?php require_once("lib.php");
+<?php require_once(__DIR__."/lib.php");
  ?><?php  ?>
 <?php echo 1, "\n"; ?>
 <?php if(1>0)
