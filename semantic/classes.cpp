@@ -265,8 +265,11 @@ std::string SymbolTable::shortClassName(const std::string& name) {
 std::string SymbolTable::foundShortClassName() const { return shortClassName(className(found)); }
 
 const std::string& SymbolTable::classNameOfInstance(const std::string& name, bool report) {
-    if (find(name) >= 0 && foundSymbol && foundSymbol->classIndex >= 0) {
-        const ClassRecord* record = classAt(foundSymbol->classIndex);
+    const Symbol* symbol = find(name) >= 0 ? foundSymbol : nullptr;
+    // an attribute a parent declares is the subclass's own
+    if (!symbol && inClass) symbol = inheritedAttribute(name);
+    if (symbol && symbol->classIndex >= 0) {
+        const ClassRecord* record = classAt(symbol->classIndex);
         return record ? record->name : unknownName;
     }
     if (report) reportErrorName(Msg::notDeclaredInstance, name);
@@ -492,7 +495,17 @@ FunctionRecord* SymbolTable::findInheritedMethod(const std::string& name, std::s
 }
 
 bool SymbolTable::isInheritedAttribute(const std::string& name) {
-    return anyParent(*this, [&](ClassRecord* record) { return record->findAttribute(name) >= 0; });
+    return inheritedAttribute(name) != nullptr;
+}
+
+Symbol* SymbolTable::inheritedAttribute(const std::string& name) {
+    Symbol* found = nullptr;
+    anyParent(*this, [&](ClassRecord* record) {
+        int index = record->findAttribute(name);
+        if (index >= 0) found = record->attributes[index];
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool SymbolTable::isParentClassName(const std::string& name) const {

@@ -168,6 +168,9 @@ public:
     // gets the parent's name. Null when none has it.
     FunctionRecord* findInheritedMethod(const std::string& name, std::string& owner);
     bool isInheritedAttribute(const std::string& name);
+    // The attribute of that name a class of the parent chain of
+    // currentClass declares, the nearest; null when none.
+    Symbol* inheritedAttribute(const std::string& name);
     // The class PHP defines, declared by no file, that the parent chain of
     // a class ends in; empty when it ends otherwise.
     std::string phpAncestor(const ClassRecord* record);
