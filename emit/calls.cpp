@@ -187,12 +187,23 @@ std::string asTextText(const std::string& phpName, const std::string& receiver,
 
 // array "unique":  a.unique()
 // writes: array_values(array_unique($a)) on a list, numbered from 0 again;
-// array_unique($d) on a dict or a var, whose keys stay
+// array_unique($d) on a dict or a var, whose keys stay; objects are
+// repeated only by identity (setUniqueName)
 std::string listValuesText(const std::string& phpName, const std::string& receiver,
                            int receiverType)
 {
-    std::string call = phpName + "(" + receiver + ")";
+    std::string name = comparedByIdentity(receiverType) ? setUniqueName(true) : phpName;
+    std::string call = name + "(" + receiver + ")";
     return isListType(receiverType) ? "array_values(" + call + ")" : call;
+}
+
+// array "find", "inarray":  a.find(x)
+// writes: array_search(x,$a), array_search(x,$a,true) where objects are
+// compared: an object is found by identity
+std::string valueSearchText(const std::string& phpName, const std::string& receiver,
+                            const std::string& value, bool identity)
+{
+    return phpName + "(" + (value.empty() ? "" : value + ",") + receiver + (identity ? ",true)" : ")");
 }
 
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b)
@@ -367,6 +378,10 @@ std::string predefinedMethodText(const PredefinedCall& call)
         return asTextText(row.phpName, receiver, first);
     case C::listValues:
         return listValuesText(row.phpName, receiver, call.receiverType);
+    case C::valueSearch:
+        return valueSearchText(row.phpName, receiver, first,
+                               comparedByIdentity(call.receiverType) ||
+                                   comparedByIdentity(call.firstArgumentType));
     case C::conversion:
         return receiver;
     case C::arrayStore:

@@ -35,6 +35,7 @@ enum class CallClosing {
     asText,         // see asTextText
     listValues,     // see listValuesText
     loadFile,       // see loadFileText
+    valueSearch,    // see valueSearchText
 };
 
 struct MemberCallForm {
@@ -79,6 +80,8 @@ std::string asTextText(const std::string& phpName, const std::string& receiver,
                        const std::string& value);
 std::string listValuesText(const std::string& phpName, const std::string& receiver,
                            int receiverType);
+std::string valueSearchText(const std::string& phpName, const std::string& receiver,
+                            const std::string& value, bool identity);
 
 // A predefined method's call as the member rule read it: its row and form,
 // the receiver's text and type, the arguments' texts.
@@ -89,6 +92,7 @@ struct PredefinedCall {
     int receiverType = 0;
     std::vector<std::string> arguments;
     int valueType = 0;             // the second argument's type (array insert)
+    int firstArgumentType = 0;     // the first argument's type (a value looked for)
     bool storesInReceiver = true;  // false once a store into it was refused
 };
 

@@ -283,8 +283,31 @@ std::string inArrayText(const std::string& subject, const std::string& container
 {
     bool texts = subjectType == typeText || subjectType == typeCharPtr ||
                  elementType(containerType) == typeText;
-    return "in_array(" + subject + "," + container + (texts ? ",true)" : ")");
+    bool strict = texts || comparedByIdentity(subjectType) || comparedByIdentity(containerType);
+    return "in_array(" + subject + "," + container + (strict ? ",true)" : ")");
 }
+
+namespace {
+// Elements kept or dropped by identity (===), keys kept as the set
+// functions keep them.
+const char* const identityDiff =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return !in_array($x,$b,true);});})";
+const char* const identityIntersect =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return in_array($x,$b,true);});})";
+// the first of equal elements stays, as array_unique keeps it
+const char* const identityUnique =
+    "(function($a){return array_filter($a,function($x,$k)use($a){return array_search($x,$a,true)"
+    "===$k;},ARRAY_FILTER_USE_BOTH);})";
+}
+
+bool comparedByIdentity(int type)
+{
+    return type == typeObject || type == typeObjectArray;
+}
+
+const char* setDifferenceName(bool identity) { return identity ? identityDiff : "array_diff"; }
+
+const char* setUniqueName(bool identity) { return identity ? identityUnique : "array_unique"; }
 
 bool isListType(int type)
 {
@@ -329,22 +352,23 @@ std::string withoutListValues(const std::string& text)
 // writes: array_intersect(L,R), array_unique(array_merge(L,R)),
 // array_unique(array_merge(array_diff(L,R),array_diff(R,L))); on a list
 // (`list`) in array_values(...), so that its elements are numbered from 0 again
-void translateListSetOp(int code, bool list)
+void translateListSetOp(int code, bool list, bool identity)
 {
     const std::string& l = leftOperandText;
     const std::string& r = rightOperandText;
+    const std::string diff = setDifferenceName(identity), unique = setUniqueName(identity);
     switch (code) {
     case 1:
-        setOperationText = "array_intersect(" + l + "," + r + ")";
+        setOperationText = (identity ? identityIntersect : "array_intersect") + ("(" + l + "," + r + ")");
         break;
     case 2:
-        setOperationText = "array_unique(array_merge(" + l + "," + r + "))";
+        setOperationText = unique + "(array_merge(" + l + "," + r + "))";
         break;
     case 3: {
         // each operand stands twice
         RepeatedText left = repeatedText(l), right = repeatedText(r);
-        setOperationText = "array_unique(array_merge(array_diff(" + left.first + "," +
-                           right.first + "),array_diff(" + right.again + "," + left.again + ")))";
+        setOperationText = unique + "(array_merge(" + diff + "(" + left.first + "," + right.first +
+                           ")," + diff + "(" + right.again + "," + left.again + ")))";
         break;
     }
     default:
@@ -357,6 +381,7 @@ void translateListSetOp(int code, bool list)
 void translateListOperator()
 {
     int left = popLeftType();
+    bool identity = comparedByIdentity(left) || comparedByIdentity(currentType);
     // a var operand may hold a single value: as an array it is one
     bool castLeft = left == typeVar, castRight = currentType == typeVar;
     if (left == typeVar)
@@ -405,7 +430,7 @@ void translateListOperator()
     if (isListType(left))
         leftOperandText = withoutListValues(leftOperandText);
     if (isArrayKind(currentType))
-        translateListSetOp(code, isListType(left));
+        translateListSetOp(code, isListType(left), identity);
     else
         reportError(Msg::needsBooleansOrArrays);
     exprAppend(setOperationText);

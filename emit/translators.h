@@ -46,12 +46,23 @@ void translateArrayRemoveAt(const std::string& element);
 void translateArrayRemoveValue(const std::string& element);
 // `subjectType`: the type of the value looked for.
 std::string translateInList(int subjectType = 0);
-// in_array(subject,container), strict when texts are compared.
+// in_array(subject,container), strict when texts or objects are compared.
 std::string inArrayText(const std::string& subject, const std::string& container, int subjectType,
                         int containerType);
+// Whether values of the type (an object, an array of objects) are one
+// element of a set only when they are one object: PHP's set functions
+// compare elements as texts, which an object has none of, and in_array
+// and array_search by ==, which walks a cycle of objects without end.
+bool comparedByIdentity(int type);
+// The PHP function that takes the difference of two arrays, keeping the
+// first's keys, and the one that drops repeated elements: by identity, a
+// closure of this writer's (array_filter and in_array(...,true)).
+const char* setDifferenceName(bool identity);
+const char* setUniqueName(bool identity);
 // An array whose elements are numbered: an array, a list, a typed array.
 bool isListType(int type);
-// `list`: the left operand is a list, whose result is numbered again.
-void translateListSetOp(int code, bool list = false);
+// `list`: the left operand is a list, whose result is numbered again;
+// `identity`: the elements are objects, compared by identity.
+void translateListSetOp(int code, bool list = false, bool identity = false);
 void translateListOperator();
 void applyListOperator();

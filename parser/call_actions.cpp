@@ -737,6 +737,8 @@ void finishMemberCall(CallScope& call)
         predefined.valueType = currentCall && currentCall->argumentTypes.size() >= 2
                                    ? currentCall->argumentTypes[1]
                                    : 0;
+        predefined.firstArgumentType =
+            currentCall && !currentCall->argumentTypes.empty() ? currentCall->argumentTypes[0] : 0;
         predefined.storesInReceiver = call.storesInReceiver;
         std::string text = predefinedMethodText(predefined);
         const MemberCallForm* arrayForm =

@@ -195,12 +195,16 @@ static void arrayOperation(int resultType, int right, char op, int key, bool che
     if (op == '+') {
         insertAtOperandMark(key == typeDict ? "array_replace(" : "array_merge(");
         exprAppendCloseParen();
-    } else if (isListType(key)) {
-        insertAtOperandMark("array_values(array_diff(");
-        exprAppendText("))");
     } else {
-        insertAtOperandMark("array_diff(");
-        exprAppendCloseParen();
+        // objects are dropped by identity
+        std::string diff = setDifferenceName(comparedByIdentity(resultType) || comparedByIdentity(right));
+        if (isListType(key)) {
+            insertAtOperandMark("array_values(" + diff + "(");
+            exprAppendText("))");
+        } else {
+            insertAtOperandMark(diff + "(");
+            exprAppendCloseParen();
+        }
     }
     // the functions give an array whatever a var operand held
     if (resultType == typeVar)

@@ -109,9 +109,10 @@ const BuiltinEntry builtinTable[] = {
     method("display", "print_r", typeArray, keeps, F::receiverFirst, 0, none, none, typeVoid),
     method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("empty", "empty", typeArray, keeps, F::receiverFirst, 0, none, none, typeBoolean),
-    method("find", "array_search", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeInteger),
+    // an object is found by identity
+    method("find", "array_search", typeArray, keeps, F::searchValue, 1, typeVar, none, typeInteger),
     // in_array needs the value looked for.
-    method("inarray", "in_array", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeBoolean),
+    method("inarray", "in_array", typeArray, keeps, F::searchValue, 1, typeVar, none, typeBoolean),
     method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("index", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     method("insert", "", typeArray, keeps, F::arraySplice, 2, typeInteger, typeVar, typeVoid),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "emit/calls.h"
+#include "emit/translators.h"
 
 namespace {
 
@@ -166,6 +167,9 @@ TEST(CallForms, FixedFormsOfMethods)
         {listValuesText("array_unique", "$a", 29), "array_values(array_unique($a))"},
         {listValuesText("array_unique", "$d", 12), "array_unique($d)"},
         {listValuesText("array_unique", "$v", 16), "array_unique($v)"},
+        {listValuesText("array_unique", "$o", 34), "array_values(" + std::string(setUniqueName(true)) + "($o))"},
+        {valueSearchText("array_search", "$a", "$x", false), "array_search($x,$a)"},
+        {valueSearchText("in_array", "$o", "$x", true), "in_array($x,$o,true)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.php);

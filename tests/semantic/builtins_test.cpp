@@ -79,7 +79,7 @@ TEST_F(Builtins, RowsByReceiverAndName) {
         {"insert", typeText, "", keeps, F::substrReplace, 2, typeInteger, typeText, typeVoid},
         {"length", typeText, "strlen", keeps, F::receiverFirst, 0, none, none, typeInteger},
         {"fill", typeText, "str_repeat", changes, F::assignResult, 2, typeText, typeInteger, typeText},
-        {"find", typeArray, "array_search", keeps, F::receiverLast, 1, typeVar, none, typeInteger},
+        {"find", typeArray, "array_search", keeps, F::searchValue, 1, typeVar, none, typeInteger},
         {"store", typeArray, "", changes, F::filePutLines, 2, typeText, typeBoolean + optional, typeVoid},
         {"merge", typeArray, "array_merge", changes, F::assignReceiverFirst, -1, typeVar, none, typeArray},
         {"unshift", typeDict, "", keeps, F::prependPair, 2, typeText, typeVar, typeVoid},
@@ -89,7 +89,7 @@ TEST_F(Builtins, RowsByReceiverAndName) {
         {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
         // changed so that PHP accepts the calls
         {"cat", typeText, "(function($b,$a){return $a.$b;})", changes, F::assignReceiverLast, 1, typeText, none, typeVoid},
-        {"inarray", typeArray, "in_array", keeps, F::receiverLast, 1, typeVar, none, typeBoolean},
+        {"inarray", typeArray, "in_array", keeps, F::searchValue, 1, typeVar, none, typeBoolean},
         {"toString", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
         {"toText", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
         {"find", typeText, "strpos", keeps, F::searchInText, 2, typeText, typeInteger + optional, typeInteger},
