@@ -107,6 +107,11 @@ void prependToCodeBuffer(const char* prefix, size_t length)
 // enumeration items stand as their bare name or value.
 void prefixLookedUpName(int instanceMember)
 {
+    // a function's name as a value is the text naming it, as PHP calls it
+    if (currentKind == kindFunctionName) {
+        codeBuffer = "\"" + codeBuffer + "\"";
+        return;
+    }
     if (isConstantKind(currentKind)) {
         if (isPhpReservedWord(codeBuffer))
             codeBuffer = "constant(\"" + codeBuffer + "\")";
