@@ -201,7 +201,8 @@ const BuiltinEntry builtinTable[] = {
     method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
     guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),
     method("write", "fwrite", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
-    method("readline", "fgets,65536", typeFile, keeps, F::receiverFirstNameTail, 0, none, none, typeText),
+    // the whole line, however long, its line end kept
+    method("readline", "fgets", typeFile, keeps, F::receiverFirst, 0, none, none, typeText),
     method("writeline", "fputs", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeVoid),
     method("eof", "feof", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("seek", "fseek", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeInteger),

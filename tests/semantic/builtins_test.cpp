@@ -85,7 +85,7 @@ TEST_F(Builtins, RowsByReceiverAndName) {
         {"unshift", typeDict, "", keeps, F::prependPair, 2, typeText, typeVar, typeVoid},
         {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeObject},
         {"open", typeFile, "fopen", changes, F::assignResultCaught, 2, typeText, typeText, typeInteger},
-        {"readline", typeFile, "fgets,65536", keeps, F::receiverFirstNameTail, 0, none, none, typeText},
+        {"readline", typeFile, "fgets", keeps, F::receiverFirst, 0, none, none, typeText},
         {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
         // changed so that PHP accepts the calls
         {"cat", typeText, "(function($b,$a){return $a.$b;})", changes, F::assignReceiverLast, 1, typeText, none, typeVoid},
