@@ -359,19 +359,51 @@ void settleEquality(int operatorAt, int left, int right, bool arrays)
     }
 }
 
+namespace {
+// An operand that names no object: nil (an object holding it holds false)
+// or null.
+bool namesNoObject(int type, const std::string& text)
+{
+    return type == typeNil || (type == typeObject && text == "null");
+}
+}  // namespace
+
+bool comparesObjectWithNothing(int left, const std::string& leftText, int right,
+                               const std::string& rightText)
+{
+    return (left == typeObject && namesNoObject(right, rightText)) ||
+           (right == typeObject && namesNoObject(left, leftText));
+}
+
+void compareWithNothing(int operatorAt)
+{
+    std::string& text = exprText[exprLevel];
+    size_t at = levelPosition(operatorAt);
+    if (text.compare(at, 3, "===") == 0)
+        text.erase(at, 1);
+    else if (text.compare(at, 3, "!==") == 0)
+        text.erase(at + 2, 1);
+}
+
 // expression: bitOrExpression comparisonOperator bitOrExpression
-// writes: a nil operand as the other's default, the settled equality operator;
-// checks: the operand types compare
+// writes: a nil operand as the other's default, the settled equality operator
+// (== between an object and nil or null); checks: the operand types compare
 void completeComparison(int start, int operatorAt, int rightAt)
 {
     int left = popLeftType();
     int right = currentType;
+    const std::string& text = exprText[exprLevel];
+    size_t from = levelPosition(start), at = levelPosition(operatorAt);
+    bool nothing = comparesObjectWithNothing(left, text.substr(from, at - from), right,
+                                             text.substr(levelPosition(rightAt)));
     if (right == typeNil) {
         if (exprLength() == rightAt)
             exprAppend(defaultValueOf(left));
     } else {
         settleEquality(operatorAt, left, right, true);
     }
+    if (nothing)
+        compareWithNothing(operatorAt);
     if (left == typeNil && operatorAt == start)
         exprText[exprLevel].insert(levelPosition(start), defaultValueOf(right));
     checkRelational(left, right);
