@@ -2,9 +2,11 @@
 
 #include <cctype>
 
+#include "emit/calls.h"
 #include "emit/code_buffer.h"
 #include "emit/output.h"
 #include "emit/state.h"
+#include "emit/translators.h"
 #include "semantic/text_util.h"
 
 namespace {
@@ -88,6 +90,13 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
     head += ')';
     emitString(head);
     emitOpenBrace();
+}
+
+std::string rangeBoundText(const std::string& text, int type)
+{
+    // arithmetic gives an integer of a nil already
+    bool value = isVariableText(text) || looksLikeCall(text);
+    return value && mayHoldNil(type, text) ? asInteger(text) : text;
 }
 
 std::string negatedStep(const std::string& step)

@@ -19,6 +19,11 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
                      const std::string& end, int inclusive, int descending,
                      const std::string& step, bool stepIsConstant);
 
+// A range loop's bound of the type: an integer value that may hold nil
+// (false, on which "++" stays and a comparison goes by truth) taken as one,
+// (int)(text); a number written out, a sum and any other as they stand.
+std::string rangeBoundText(const std::string& text, int type);
+
 // The step counting down by the same amount: "-" before it, parenthesized
 // unless it is a plain number.
 std::string negatedStep(const std::string& step);

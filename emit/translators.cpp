@@ -180,6 +180,17 @@ std::string nilArgumentText(int parameterType, bool predefined)
 
 bool isFractional(int type) { return type == typeReal || type == typeNumber; }
 
+bool mayHoldNil(int type, const std::string& text)
+{
+    if (type != typeInteger && type != typeNatural && type != typeByte && type != typeLong)
+        return false;
+    // a number written out holds itself, and a sign or "~" gives an integer
+    return !text.empty() && text[0] != '~' && text[0] != '-' && text[0] != '+' &&
+           text.find_first_not_of("0123456789") != std::string::npos;
+}
+
+std::string asInteger(const std::string& text) { return "(int)(" + text + ")"; }
+
 std::string cutFraction(std::string text, int type)
 {
     if (isFractional(type))

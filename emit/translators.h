@@ -37,6 +37,12 @@ std::string nilArgumentText(int parameterType, bool predefined);
 // fraction silently. Any other text is returned as it is.
 bool isFractional(int type);
 std::string cutFraction(std::string text, int type);
+// Whether an integer's text may hold nil, which leaves false in it: any
+// but a number written out. "~" throws on false, and a loop counts on
+// false without end: such an integer is taken as one, (int)(text), 0 for
+// nil.
+bool mayHoldNil(int type, const std::string& text);
+std::string asInteger(const std::string& text);
 void emitReturnValue();
 void emitIndentedExpression(const std::string& text);
 // array "store":  file_put_contents(file,implode("\n",list)), without the

@@ -16,10 +16,14 @@ void appendSign(char sign) { exprAppendSign(sign); }
 
 // signedOperand, unaryExpression: the operand's type takes the sign or "~"
 // PHP takes a sign as a product with -1 or 1, and "~" on numbers and texts
-// only: what else they meet throws at run time.
+// only: what else they meet throws at run time, and a sign throws on a
+// text that is no number.
 static bool signOperandOk(int type, bool bitNot)
 {
     switch (type) {
+    case typeText:
+    case typeCharPtr:
+        return bitNot;
     case typeUnknown:
     case typeByte:
     case typeNumber:
@@ -28,9 +32,7 @@ static bool signOperandOk(int type, bool bitNot)
     case typeReal:
     case typeNatural:
     case typeSmallReal:
-    case typeText:
     case typeVar:
-    case typeCharPtr:
     case typeScalar:
     case typeNil:
     case typeBytePtr:
@@ -55,15 +57,18 @@ static size_t levelPosition(int position)
 }
 
 // signedOperand: ("+" | "-")+ operand, unaryExpression: "~" signExpression
-// writes: a real operand of "~" cut to an integer; checks: a number or text
-// for a sign, no boolean for "~" ("integer required, found ...")
+// writes: a real operand of "~" cut to an integer, an integer one that may
+// hold nil (false) taken as one; checks: a number for a sign, a number or a
+// text for "~" ("integer required, found ...")
 void checkSignOperand(bool bitNot, int start)
 {
+    std::string& text = exprText[exprLevel];
+    size_t from = levelPosition(start);
     if (bitNot && isFractional(currentType)) {
-        std::string& text = exprText[exprLevel];
-        size_t from = levelPosition(start);
         text.replace(from, std::string::npos, cutFraction(text.substr(from), currentType));
         currentType = typeInteger;
+    } else if (bitNot && mayHoldNil(currentType, text.substr(from))) {
+        text.replace(from, std::string::npos, asInteger(text.substr(from)));
     }
     if (signOperandOk(currentType, bitNot))
         return;

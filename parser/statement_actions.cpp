@@ -734,6 +734,7 @@ void beginRangeSpec()
 void takeRangeStart()
 {
     rangeStart = currentBound();
+    rangeStart.text = rangeBoundText(rangeStart.text, currentType);
     resetExpressions();
 }
 
@@ -742,6 +743,7 @@ void takeRangeStart()
 void takeRangeEnd()
 {
     rangeEnd = currentBound();
+    rangeEnd.text = rangeBoundText(rangeEnd.text, currentType);
     if (rangeStart.constant && rangeEnd.constant && rangeEnd.value < rangeStart.value)
         rangeDescending = 1;
 }

@@ -48,6 +48,19 @@ TEST_F(ControlStatements, StepCountingDown)
     EXPECT_EQ(negatedStep("2*2"), "-(2*2)");
 }
 
+// An integer bound that may hold nil (false) is taken as an integer; a
+// number, a sum (an integer already) and a real stand as they are.
+TEST_F(ControlStatements, RangeBoundsThatMayHoldNil)
+{
+    EXPECT_EQ(rangeBoundText("$n", typeInteger), "(int)($n)");
+    EXPECT_EQ(rangeBoundText("$a[1]", typeNatural), "(int)($a[1])");
+    EXPECT_EQ(rangeBoundText("f()", typeInteger), "(int)(f())");
+    EXPECT_EQ(rangeBoundText("10", typeInteger), "10");
+    EXPECT_EQ(rangeBoundText("-$n", typeInteger), "-$n");
+    EXPECT_EQ(rangeBoundText("$n-1", typeInteger), "$n-1");
+    EXPECT_EQ(rangeBoundText("$r", typeReal), "$r");
+}
+
 TEST_F(ControlStatements, AVarCollectionMayHoldAText)
 {
     EXPECT_EQ(eitherKindCollection("$v"), "(is_string($v)?str_split($v):$v)");
