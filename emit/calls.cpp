@@ -206,6 +206,35 @@ std::string valueSearchText(const std::string& phpName, const std::string& recei
     return phpName + "(" + (value.empty() ? "" : value + ",") + receiver + (identity ? ",true)" : ")");
 }
 
+// a var's conversion that a value of the type needs no code for:  v.toarray()
+// writes: the value converted to the type as PHP converts it: (array)($v),
+// (bool)($v), intval($v), floatval($v), the text of a text or of an
+// array's elements joined, array_values((array)($v)) for a list,
+// (object)($v); a file, a folder or a function as it is
+std::string varConversionText(int type, const std::string& value)
+{
+    switch (type) {
+    case typeBoolean:
+        return "(bool)(" + value + ")";
+    case typeInteger:
+        return "intval(" + value + ")";
+    case typeNumber: case typeReal: case typeNatural:
+        return "floatval(" + value + ")";
+    case typeText: case typeCharPtr: {
+        RepeatedText v = repeatedText(value);
+        return "(is_array(" + v.first + ")?implode(" + v.again + "):strval(" + v.again + "))";
+    }
+    case typeArray: case typeDict:
+        return "(array)(" + value + ")";
+    case typeList:
+        return "array_values((array)(" + value + "))";
+    case typeObject:
+        return "(object)(" + value + ")";
+    default:
+        return value;
+    }
+}
+
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b)
 {
     return temp + "=" + a + ";" + a + "=" + b + ";" + b + "=" + temp;
@@ -383,7 +412,7 @@ std::string predefinedMethodText(const PredefinedCall& call)
                                comparedByIdentity(call.receiverType) ||
                                    comparedByIdentity(call.firstArgumentType));
     case C::conversion:
-        return receiver;
+        return call.receiverType == typeVar ? varConversionText(row.result, receiver) : receiver;
     case C::arrayStore:
         return withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
             return fileStoreText(receiver, argumentAt(a, 0), argumentAt(a, 1) != "false");

@@ -118,6 +118,10 @@ std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::s
 // file was read, and an empty array when it was not
 std::string loadFileText(const std::string& receiver, const std::string& call);
 
+// A var value converted to the type by a conversion that needs no code on
+// a value of that type (toarray, toboolean, tolist, toobject ...).
+std::string varConversionText(int type, const std::string& value);
+
 // The inline forms of predefined functions.
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b);
 std::string signText(const std::string& value);

@@ -196,7 +196,7 @@ const BuiltinEntry builtinTable[] = {
     method("todict", "toDict", typeVar, keeps, F::receiverAsIs, 0, none, none, typeDict),
     method("tofile", "toFile", typeVar, keeps, F::receiverAsIs, 0, none, none, typeFile),
     method("toobject", "toObject", typeVar, keeps, F::receiverAsIs, 0, none, none, typeObject),
-    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeObject),
+    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeList),
     guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),
     method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
     guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),

@@ -83,7 +83,7 @@ TEST_F(Builtins, RowsByReceiverAndName) {
         {"store", typeArray, "", changes, F::filePutLines, 2, typeText, typeBoolean + optional, typeVoid},
         {"merge", typeArray, "array_merge", changes, F::assignReceiverFirst, -1, typeVar, none, typeArray},
         {"unshift", typeDict, "", keeps, F::prependPair, 2, typeText, typeVar, typeVoid},
-        {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeObject},
+        {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeList},
         {"open", typeFile, "fopen", changes, F::assignResultCaught, 2, typeText, typeText, typeInteger},
         {"readline", typeFile, "fgets", keeps, F::receiverFirst, 0, none, none, typeText},
         {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
