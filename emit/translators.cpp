@@ -163,8 +163,14 @@ std::string wrapIntval(const std::string& text)
 
 std::string nilArgumentText(int parameterType, bool predefined)
 {
-    if (!predefined)
-        return "null";
+    if (!predefined) {
+        // what a declaration of the parameter's type holds of nil, so that
+        // the parameter passes on no null PHP would deprecate
+        bool typed = parameterType == typeText || parameterType == typeCharPtr ||
+                     parameterType == typeBoolean || isArrayType(parameterType) ||
+                     (parameterType >= typeByte && parameterType <= typeSmallReal);
+        return typed ? defaultValueOf(parameterType) : "null";
+    }
     switch (parameterType) {
     case typeText: case typeCharPtr:
         return "\"\"";

@@ -30,7 +30,8 @@ bool needsIntval(int targetType, int sourceType);
 std::string wrapIntval(const std::string& text);
 // A nil argument: null, but for a typed parameter of a predefined function,
 // which PHP 8.1 deprecates null for, that type's empty value ("", 0,
-// false, array()).
+// false, array()), and for one of a user function's, what a declaration
+// of its type holds of nil ("", false, array()): it may pass it on to one.
 std::string nilArgumentText(int parameterType, bool predefined);
 // Bits, remainders, keys and positions are an integer's: a real or number
 // operand is cut to one in so many words, since PHP 8 deprecates cutting a

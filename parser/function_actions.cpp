@@ -190,14 +190,14 @@ void beginParameterDefault()
 }
 
 // functionParameter: "=" expression
-// writes nothing; keeps =value for the head (nil as null or array());
+// writes nothing; keeps =value for the head (nil as an argument passes it);
 // checks: a constant value PHP takes (code 5) that fits the type
 void parameterDefault()
 {
     inParameterList = 0;
     std::string text = currentExpression();
     if (currentType == typeNil)
-        text = isArrayKind(declaredType) ? "array()" : "null";
+        text = nilArgumentText(declaredType, false);
     if (text.empty()) {
         // the value failed to parse, and was reported
     } else if (!isConstantExpressionText(text)) {

@@ -103,7 +103,12 @@ TEST_F(EmitTranslators, NilArguments)
 {
     // a user function takes null; PHP's own takes the typed parameter's
     // empty value
-    EXPECT_EQ(nilArgumentText(5, false), "null");
+    // a user function's typed parameter holds what a declaration would
+    EXPECT_EQ(nilArgumentText(5, false), "false");
+    EXPECT_EQ(nilArgumentText(10, false), "\"\"");
+    EXPECT_EQ(nilArgumentText(29, false), "array()");
+    EXPECT_EQ(nilArgumentText(15, false), "null");
+    EXPECT_EQ(nilArgumentText(16, false), "null");
     EXPECT_EQ(nilArgumentText(10, true), "\"\"");
     EXPECT_EQ(nilArgumentText(5, true), "0");
     EXPECT_EQ(nilArgumentText(3, true), "false");
