@@ -42,6 +42,12 @@ constexpr const char* dictShiftClosure =
 constexpr const char* dictSpliceClosure =
     "(function(&$a,$o,$l){$k=array_keys($a);array_splice($k,$o,$l);"
     "$a=array_intersect_key($a,array_flip($k));})";
+// A var that holds a dict keeps its keys, numbers included, as the dict
+// rows keep them; one that holds a list is numbered again.
+constexpr const char* varReverseClosure =
+    "(function($a){return array_reverse($a,$a!==array_values($a));})";
+constexpr const char* varSliceClosure =
+    "(function($a,$o,$l){return array_slice($a,$o,$l,$a!==array_values($a));})";
 // The new value takes the key after the largest integer key, as [] gives.
 constexpr const char* dictInsertClosure =
     "(function(&$a,$i,$v){$t=$a;$t[]=$v;end($t);$k=key($t);"
@@ -173,6 +179,8 @@ const BuiltinEntry builtinTable[] = {
     method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
     method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid),
+    // a dict's keys stay: numbering them again is all pack does
+    method("pack", "", typeDict, keeps, F::receiverAsIs, 0, none, none, typeVoid),
     method("isArray", "is_array", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("isText", "is_string", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("isNumber", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
@@ -197,6 +205,8 @@ const BuiltinEntry builtinTable[] = {
     method("tofile", "toFile", typeVar, keeps, F::receiverAsIs, 0, none, none, typeFile),
     method("toobject", "toObject", typeVar, keeps, F::receiverAsIs, 0, none, none, typeObject),
     method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeList),
+    method("reverse", varReverseClosure, varHoldingArray, keeps, F::receiverFirst, 0, none, none, typeList),
+    method("slice", varSliceClosure, varHoldingArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),
     guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),
     method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
     guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),
@@ -373,7 +383,8 @@ const BuiltinEntry* MethodTable::findForType(const std::string& name, int type) 
 }
 
 const BuiltinEntry* MethodTable::arrayRowNamed(const std::string& name) const {
-    return rowNamed(typeArray, name);
+    const BuiltinEntry* own = rowNamed(varHoldingArray, name);
+    return own ? own : rowNamed(typeArray, name);
 }
 
 const BuiltinEntry* MethodTable::findDictMethod(const std::string& name) {

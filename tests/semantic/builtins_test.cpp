@@ -155,6 +155,12 @@ TEST_F(Builtins, EveryRowIsFoundByItsReceiverAndName) {
             EXPECT_EQ(methodTable.findGlobalFunction(upper), &row) << name;
             continue;
         }
+        if (row.receiver == varHoldingArray) {
+            // found beside the text row that a var's search finds first
+            EXPECT_EQ(methodTable.arrayRowNamed(upper), &row) << name;
+            EXPECT_EQ(methodTable.findForType(upper, typeVar), rowOf(name, typeText)) << name;
+            continue;
+        }
         const BuiltinEntry* found = methodTable.findForType(upper, row.receiver);
         ASSERT_NE(found, nullptr) << name << " " << row.receiver;
         if (row.receiver == typeVar)
@@ -213,6 +219,7 @@ TEST_F(Builtins, FindForTypeByReceiver) {
     methodTable.found = &other;
     EXPECT_EQ(methodTable.arrayRowNamed("LENGTH"), rowOf("length", typeArray));
     EXPECT_EQ(methodTable.arrayRowNamed("upper"), nullptr);
+    EXPECT_EQ(methodTable.arrayRowNamed("reverse"), rowOf("reverse", varHoldingArray));
     EXPECT_EQ(methodTable.found, &other);
 }
 
