@@ -138,13 +138,12 @@ void emitTextLoopHeader(std::string text, const std::string& variable,
     incGenerator();
     std::string index = "$__" + scopeText;
     std::string length = "$_L" + scopeText;
-    if (!isIdentifier(text)) {
-        std::string temp = newTempName();
-        emitString(temp + "=" + text);
-        endStatement();
-        emitIndent();
-        text = temp;
-    }
+    // The loop walks a copy: the body may change the text, a name too.
+    std::string temp = newTempName();
+    emitString(temp + "=" + text);
+    endStatement();
+    emitIndent();
+    text = temp;
     emitString(length + "=strlen(" + text + ")");
     endStatement();
     emitIndented("for(" + index + " = 0; " + index + " < " + length + "; " + index + "++)");

@@ -36,7 +36,7 @@ std::string eitherKindCollection(const std::string& collection);
 void emitForeachHeader(const std::string& collection, const std::string& variable,
                        const std::string& valueVariable, bool keyValue);
 // The counting loop over the characters of a text: the text in a temporary
-// unless it is a plain name, its length in "$_L<n>", the loop on "$__<n>",
+// (the body may change what it was read from), its length in "$_L<n>", the loop on "$__<n>",
 // then the character (and for a key and value, the index first) assigned
 // one level deeper. `scopeText` is the scope counter's text.
 void emitTextLoopHeader(std::string text, const std::string& variable,

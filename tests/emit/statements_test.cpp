@@ -75,12 +75,13 @@ TEST_F(ControlStatements, LoopsOverCollectionsAndTexts)
     EXPECT_EQ(output(), "foreach($a as $k => $v)\n{");
 
     SetUp();
+    // a copy walked, so that the body may change the name
     emitTextLoopHeader("$s", "$c", "", false, "4");
-    EXPECT_EQ(output(), "$_L4=strlen($s);\nfor($__4 = 0; $__4 < $_L4; $__4++)\n{\n"
-                        "   $c=$s[$__4];\n");
+    EXPECT_EQ(output(), "$_I1=$s;\n$_L4=strlen($_I1);\nfor($__4 = 0; $__4 < $_L4; $__4++)\n{\n"
+                        "   $c=$_I1[$__4];\n");
     EXPECT_EQ(generatorCounter, 1);
 
-    // not a plain name: through a temporary; key and value: index, character
+    // key and value: index, character
     SetUp();
     emitTextLoopHeader("$o->t", "$i", "$c", true, "2");
     EXPECT_EQ(output(), "$_I1=$o->t;\n$_L2=strlen($_I1);\nfor($__2 = 0; $__2 < $_L2; $__2++)\n"
