@@ -25,16 +25,6 @@ bool parentConstructorCalled = false;
 // The line of the function's head.
 int functionLine = 0;
 
-// functionParameter: a name PHP keeps for a superglobal array
-bool isSuperglobalName(const std::string& name)
-{
-    static const char* const names[] = {"GLOBALS", "_SERVER", "_GET", "_POST", "_FILES",
-                                        "_COOKIE", "_SESSION", "_REQUEST", "_ENV"};
-    for (const char* superglobal : names)
-        if (name == superglobal)
-            return true;
-    return false;
-}
 }
 
 // functionDefinition: a name PHP has as a function or reserved word already
@@ -171,7 +161,7 @@ void parameterName()
 {
     parameter.name = std::string(aliasMark ? "&" : "") + "$" + currentIdentifier;
     // PHP refuses a parameter that would replace one of its own arrays.
-    if (isSuperglobalName(currentIdentifier) && currentIdentifier != "GLOBALS")
+    if (isPhpSuperglobalName(currentIdentifier) && currentIdentifier != "GLOBALS")
         reportAlreadyDeclaredIn(Msg::scopeBuiltins);
     currentType = declaredType;
     declareVariable(symbolAssigned);

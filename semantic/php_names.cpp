@@ -106,6 +106,16 @@ bool isPhpReservedVariableName(const std::string& name)
     return name == "this" || name == "GLOBALS";
 }
 
+bool isPhpSuperglobalName(const std::string& name)
+{
+    static const char* const names[] = {"GLOBALS", "_SERVER", "_GET", "_POST", "_FILES",
+                                        "_COOKIE", "_SESSION", "_REQUEST", "_ENV"};
+    for (const char* superglobal : names)
+        if (name == superglobal)
+            return true;
+    return false;
+}
+
 namespace {
 const PhpClassRow* phpClassRow(const std::string& lowerName)
 {

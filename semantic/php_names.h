@@ -16,6 +16,8 @@ bool isPhpReservedWord(const std::string& name);
 bool isPhpReservedClassName(const std::string& name);
 // Variables PHP keeps for itself: $this and $GLOBALS (exact case).
 bool isPhpReservedVariableName(const std::string& name);
+// The superglobal arrays ($GLOBALS, $_GET, $_SERVER ...; exact case).
+bool isPhpSuperglobalName(const std::string& name);
 
 // PHP's own classes a program's class may extend: no interface, trait,
 // enumeration, final or abstract class, none PHP refuses to extend.
