@@ -424,11 +424,7 @@ int MethodTable::checkRowArguments(const BuiltinEntry& row, int positions, bool 
     for (int i = 0; i < 2; ++i)
         if (row.argumentTypes[i] > noArgument && row.argumentTypes[i] <= argumentTypeMask)
             ++required;
-    int position;
-    if (row.argumentCount == -1) {
-        if (given == 0) return 1;
-        position = 1;
-    } else {
+    if (row.argumentCount != -1) {
         if (given < required) {
             if (report) reportArgumentCount(callName(row), required, given);
             return 0;
@@ -437,13 +433,19 @@ int MethodTable::checkRowArguments(const BuiltinEntry& row, int positions, bool 
             if (report) reportArgumentCount(callName(row), row.argumentCount, given);
             return 0;
         }
-        position = given;
     }
-    if (position < 1 || position > positions) return 1;
-    int declared = row.argumentTypes[position - 1] & argumentTypeMask;
-    if (typeMatrix[declared][currentCall->argumentTypes[position - 1]] != 0) return 1;
-    if (report) reportErrorName(Msg::badArguments, callName(row));
-    return 0;
+    // Every argument against its position's type; any number of them all
+    // against the first's.
+    for (int i = 0; i < given; ++i) {
+        int at = row.argumentCount == -1 ? 0 : i;
+        if (at >= positions) break;
+        int declared = row.argumentTypes[at] & argumentTypeMask;
+        if (declared == noArgument || typeMatrix[declared][currentCall->argumentTypes[i]] != 0)
+            continue;
+        if (report) reportErrorName(Msg::badArguments, callName(row));
+        return 0;
+    }
+    return 1;
 }
 
 int MethodTable::checkFunctionArguments(const BuiltinEntry* row) {

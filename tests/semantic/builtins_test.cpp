@@ -292,7 +292,11 @@ TEST_F(Builtins, ArgumentChecks) {
         {"pad", false, pad, {10}, 0, "\"pad\" requires 2 arguments, 1 found"},
         {"pad", false, pad, {10, 5, 10, 5, 5}, 0, "\"pad\" requires 4 arguments, 5 found"},
         {"pad", false, pad, {10, 5, 5}, 0, "\"pad\" called with bad arguments"},
-        {"pad", false, pad, {5, 5, 10}, 1, ""},  // only the last argument is checked
+        // every argument is checked, not only the last
+        {"pad", false, pad, {5, 5, 10}, 0, "\"pad\" called with bad arguments"},
+        {"pad", false, pad, {10, 10, 10}, 0, "\"pad\" called with bad arguments"},
+        {"find", true, rowOf("find", typeText), {11, 5}, 0, "\"find\" called with bad arguments"},
+        {"merge", true, rowOf("merge", typeArray), {11, 26}, 0, "\"merge\" called with bad arguments"},
         {"time", false, rowOf("time", noReceiver), {5}, 0, "\"time\" requires 0 argument, 1 found"},
         {"merge", true, rowOf("merge", typeArray), {}, 1, ""},
         {"merge", true, rowOf("merge", typeArray), {11, 11, 11}, 1, ""},
