@@ -99,9 +99,6 @@ void nameFunction()
     currentFunction->name = name;
     if (inClass) {
         inConstructor = symbolTable.isConstructor(currentFunction) ? 1 : 0;
-        // PHP's own class fixes its methods' signatures, and makes some final
-        if (!inConstructor && symbolTable.inheritsPhpMethod(symbolTable.currentClass, name))
-            reportAlreadyDeclaredIn(Msg::scopeBuiltins);
         emitText(inConstructor ? "__construct" : name);
     } else {
         declareFunctionName();
@@ -250,12 +247,20 @@ bool overridesCompatibly(const FunctionRecord& method, const FunctionRecord& inh
 }
 
 // functionHead: ")" of a method
-// checks: the method can stand for the parent's ("already declared", code 35)
+// checks: the method can stand for the parent's, or for PHP's class's
+// ("already declared", code 35)
 void checkOverride()
 {
+    if (inConstructor)
+        return;
     std::string owner;
-    FunctionRecord* inherited = symbolTable.findInheritedMethod(currentFunction->name, owner);
-    if (!inherited || inherited->visibility == visibilityPrivate || inConstructor)
+    FunctionRecord* inherited = symbolTable.findInheritedMethod(currentFunction->name, owner, false);
+    if (!inherited) {
+        if (!symbolTable.phpTakesMethod(symbolTable.currentClass, *currentFunction))
+            reportErrorName(Msg::alreadyDeclared, currentFunction->name);
+        return;
+    }
+    if (inherited->visibility == visibilityPrivate)
         return;
     // PHP refuses a method that cannot stand for the parent's.
     if (!overridesCompatibly(*currentFunction, *inherited, parameters))
