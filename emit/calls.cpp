@@ -1,6 +1,7 @@
 #include "emit/calls.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "emit/code_buffer.h"
 #include "emit/state.h"
@@ -59,20 +60,6 @@ const MemberCallForm* memberCallForm(CallForm kind)
     if (at < 0 || at >= static_cast<int>(sizeof memberCallForms / sizeof memberCallForms[0]))
         return nullptr;
     return &memberCallForms[at];
-}
-
-bool takesReceiverByReference(const std::string& phpName)
-{
-    // a closure of its own that changes what it is given
-    if (phpName.compare(0, 11, "(function(&") == 0)
-        return true;
-    static const char* const names[] = {"reset", "prev", "end", "next", "array_pop",
-                                        "array_push", "array_shift", "array_unshift", "sort",
-                                        "rsort", "asort", "arsort", "ksort", "array_splice"};
-    for (const char* name : names)
-        if (phpName == name)
-            return true;
-    return false;
 }
 
 bool isVariableText(const std::string& text)
@@ -294,43 +281,118 @@ std::string argumentAt(const std::vector<std::string>& arguments, size_t i)
     return i < arguments.size() ? arguments[i] : std::string();
 }
 
+// The kinds of argument edge, in the order of ArgumentEdge from its first
+// after none.
+enum class EdgeLiteral { emptyText, zeroDigits, digitsNever };
+
+struct EdgeKind {
+    EdgeLiteral literal;
+    const char* fallback;
+    const char* guarded;
+};
+
+const EdgeKind edgeKinds[] = {
+#define ARGUMENT_EDGE(name, literal, fallback, guarded) {EdgeLiteral::literal, fallback, guarded},
+#include "emit/argument_edges.def"
+#undef ARGUMENT_EDGE
+};
+
+// The edge kind of the row's argument `argument`, or null.
+const EdgeKind* edgeOf(const BuiltinEntry& row, size_t argument)
+{
+    int at = static_cast<int>(row.facts.edge) - 1;
+    if (at < 0 || at >= static_cast<int>(sizeof edgeKinds / sizeof edgeKinds[0]) ||
+        argument != static_cast<size_t>(row.facts.edgeArgument))
+        return nullptr;
+    return &edgeKinds[at];
+}
+
+bool guardsCall(const EdgeKind& kind)
+{
+    return std::string_view(kind.guarded).find("{call}") != std::string_view::npos;
+}
+
+// Whether a literal argument is at the edge: 1 at it, 0 not, -1 when the
+// text is no literal the kind decides on.
+int literalAtEdge(const EdgeKind& kind, const std::string& value)
+{
+    switch (kind.literal) {
+    case EdgeLiteral::emptyText:
+        return isStringLiteral(value) ? isEmptyStringLiteral(value) : -1;
+    case EdgeLiteral::zeroDigits:
+        return isDigits(value) ? value.find_first_not_of('0') == std::string::npos : -1;
+    case EdgeLiteral::digitsNever:
+        return isDigits(value) ? 0 : -1;
+    }
+    return -1;
+}
+
+// `pattern` with each {name} replaced: {value} by value.first, then by
+// value.again; {fallback}, {call} and {receiver} by theirs.
+std::string filledIn(std::string_view pattern, const RepeatedText& value, const std::string& fallback,
+                     const std::string& call, const std::string& receiver)
+{
+    std::string text;
+    bool valueWritten = false;
+    for (size_t at = 0; at < pattern.size();) {
+        auto named = [&](std::string_view name) {
+            bool found = pattern.compare(at, name.size(), name) == 0;
+            if (found)
+                at += name.size();
+            return found;
+        };
+        if (pattern[at] != '{') {
+            text += pattern[at++];
+        } else if (named("{value}")) {
+            text += valueWritten ? value.again : value.first;
+            valueWritten = true;
+        } else if (named("{fallback}")) {
+            text += fallback;
+        } else if (named("{call}")) {
+            text += call;
+        } else if (named("{receiver}")) {
+            text += receiver;
+        } else {
+            text += pattern[at++];
+        }
+    }
+    return text;
+}
+
+// The value a guarded text names: once in a temporary when it stands more
+// than once (in the call too), as it is otherwise.
+RepeatedText guardedValue(const EdgeKind& kind, const std::string& value)
+{
+    std::string_view guarded = kind.guarded;
+    size_t first = guarded.find("{value}");
+    bool repeated = guardsCall(kind) || (first != std::string_view::npos &&
+                                         guarded.find("{value}", first + 1) != std::string_view::npos);
+    return repeated ? repeatedText(value) : RepeatedText{value, value};
+}
+
 // The call `build` makes of the arguments, with the row's edge argument
-// tested when the program runs (evaluated once): (test?fallback:call).
-// A literal decides here.
+// tested when the program runs, when its kind guards the whole call. A
+// literal decides here.
 template <class Build>
 std::string withEdgeTest(const BuiltinEntry& row, std::vector<std::string> arguments,
                          const std::string& receiver, Build build)
 {
-    size_t i = static_cast<size_t>(row.edgeArgument);
-    if (i >= arguments.size())
+    size_t i = static_cast<size_t>(row.facts.edgeArgument);
+    const EdgeKind* kind = i < arguments.size() ? edgeOf(row, i) : nullptr;
+    if (!kind || !guardsCall(*kind))
         return build(arguments);
-    const std::string& value = arguments[i];
-    std::string test, fallback;
-    switch (row.edge) {
-    case ArgumentEdge::path:
-        test = "===\"\"";
-        fallback = "false";
-        if (isStringLiteral(value))
-            return isEmptyStringLiteral(value) ? fallback : build(arguments);
-        break;
-    case ArgumentEdge::separator:
-        test = "===\"\"";
-        fallback = "str_split(" + receiver + ")";
-        if (isStringLiteral(value))
-            return isEmptyStringLiteral(value) ? fallback : build(arguments);
-        break;
-    case ArgumentEdge::length:
-        test = "<1";
-        fallback = "\"\"";
-        if (isDigits(value))
-            return value.find_first_not_of('0') == std::string::npos ? fallback : build(arguments);
-        break;
+    std::string fallback = filledIn(kind->fallback, {}, "", "", receiver);
+    switch (literalAtEdge(*kind, arguments[i])) {
+    case 1:
+        return fallback;
+    case 0:
+        return build(arguments);
     default:
-        return build(arguments);
+        break;
     }
-    RepeatedText once = repeatedText(value);
+    RepeatedText once = guardedValue(*kind, arguments[i]);
     arguments[i] = once.again;
-    return "(" + once.first + test + "?" + fallback + ":" + build(arguments) + ")";
+    return filledIn(kind->guarded, once, fallback, build(arguments), receiver);
 }
 
 // P(args) of a form whose text ends in the common closing: the receiver
@@ -359,19 +421,17 @@ std::string commonCallText(const MemberCallForm& form, const std::string& phpNam
 
 std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::string& text)
 {
-    if (argument != row.edgeArgument)
+    const EdgeKind* kind = argument < 0 ? nullptr : edgeOf(row, static_cast<size_t>(argument));
+    if (!kind || guardsCall(*kind))
         return text;
-    switch (row.edge) {
-    case ArgumentEdge::count:
-        return isDigits(text) ? text : "max(0," + text + ")";
-    case ArgumentEdge::padding: {
-        if (isStringLiteral(text))
-            return isEmptyStringLiteral(text) ? "\" \"" : text;
-        RepeatedText once = repeatedText(text);
-        return "(" + once.first + "===\"\"?\" \":" + once.again + ")";
-    }
+    std::string fallback = filledIn(kind->fallback, {}, "", "", "");
+    switch (literalAtEdge(*kind, text)) {
+    case 1:
+        return fallback;
+    case 0:
+        return text;
     default:
-        return text;
+        return filledIn(kind->guarded, guardedValue(*kind, text), fallback, "", "");
     }
 }
 
@@ -380,12 +440,14 @@ std::string loadFileText(const std::string& receiver, const std::string& call)
     return "((" + receiver + "=" + call + ")!==false||(" + receiver + "=array())&&false)";
 }
 
-std::string predefinedMethodText(const PredefinedCall& call)
+namespace {
+
+// The text of a form that is neither the common one nor a file's load, from
+// the arguments given.
+std::string closingText(const PredefinedCall& call, const std::vector<std::string>& arguments)
 {
     const BuiltinEntry& row = *call.row;
-    const MemberCallForm& form = *call.form;
     const std::string& receiver = call.receiver;
-    const std::vector<std::string>& arguments = call.arguments;
     std::string first = argumentAt(arguments, 0), second = argumentAt(arguments, 1);
     auto stored = [&](const std::string& text) {
         return call.storesInReceiver ? text : withoutStore(text, receiver);
@@ -396,7 +458,7 @@ std::string predefinedMethodText(const PredefinedCall& call)
         return call.storesInReceiver ? text : "(function($r,...$a){return array_splice($r,...$a);})" +
                                                   text.substr(std::string("array_splice").size());
     };
-    switch (form.closing) {
+    switch (call.form->closing) {
     case C::arrayInsert:
         return spliced(arrayInsertText(receiver, first, second, call.valueType));
     case C::textSearch:
@@ -414,9 +476,7 @@ std::string predefinedMethodText(const PredefinedCall& call)
     case C::conversion:
         return call.receiverType == typeVar ? varConversionText(row.result, receiver) : receiver;
     case C::arrayStore:
-        return withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
-            return fileStoreText(receiver, argumentAt(a, 0), argumentAt(a, 1) != "false");
-        });
+        return fileStoreText(receiver, first, second != "false");
     case C::arrayPack:
         return spliced(arrayPackText(receiver));
     case C::textInsert:
@@ -425,6 +485,22 @@ std::string predefinedMethodText(const PredefinedCall& call)
         return stored(textReserveText(receiver, first));
     case C::dictUnshift:
         return stored(dictUnshiftText(receiver, first, second));
+    case C::loadFile:
+    case C::common:
+        break;
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string predefinedMethodText(const PredefinedCall& call)
+{
+    const BuiltinEntry& row = *call.row;
+    const MemberCallForm& form = *call.form;
+    const std::string& receiver = call.receiver;
+    const std::vector<std::string>& arguments = call.arguments;
+    switch (form.closing) {
     case C::loadFile: {
         std::string load = withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
             return "@" + std::string(row.phpName) + "(" + joined(a) + ")";
@@ -433,11 +509,15 @@ std::string predefinedMethodText(const PredefinedCall& call)
     }
     case C::common:
         break;
+    default:
+        return withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
+            return closingText(call, a);
+        });
     }
     // A function that takes its receiver by reference is given a value
     // through a closure of its own: PHP passes only a variable so.
     std::string phpName = row.phpName;
-    if (!call.storesInReceiver && form.receiverFirst && takesReceiverByReference(phpName))
+    if (!call.storesInReceiver && form.receiverFirst && row.facts.receiverByReference)
         phpName = "(function($r,...$a){return " + phpName + "($r,...$a);})";
     std::string text = withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
         return commonCallText(form, phpName, receiver, a);
@@ -455,8 +535,7 @@ std::string byValueKindText(const PredefinedCall& arrayCall, const PredefinedCal
     // One that stores into the receiver needs the variable in both places.
     bool stores = (asArray.form && asArray.form->assignsReceiver) ||
                   (asOther.form && asOther.form->assignsReceiver) ||
-                  takesReceiverByReference(asArray.row->phpName) ||
-                  takesReceiverByReference(asOther.row->phpName);
+                  asArray.row->facts.receiverByReference || asOther.row->facts.receiverByReference;
     RepeatedText value = stores ? RepeatedText{asOther.receiver, asOther.receiver}
                                 : repeatedText(asOther.receiver);
     asArray.receiver = asOther.receiver = value.again;
@@ -470,13 +549,14 @@ std::string byValueKindText(const PredefinedCall& arrayCall, const PredefinedCal
            predefinedMethodText(asOther) + ")";
 }
 
-std::string predefinedFunctionEdgeText(const BuiltinEntry& row, const std::string& phpName,
+std::string predefinedFunctionEdgeText(const BuiltinEntry& row,
                                        const std::vector<std::string>& arguments)
 {
-    if (row.edge != ArgumentEdge::path && row.edge != ArgumentEdge::length &&
-        row.edge != ArgumentEdge::separator)
+    const EdgeKind* kind = edgeOf(row, static_cast<size_t>(row.facts.edgeArgument));
+    if (!kind || !guardsCall(*kind))
         return "";
-    return withEdgeTest(row, arguments, "", [&](const std::vector<std::string>& a) {
-        return phpName + "(" + joined(a) + ")";
+    std::string text = withEdgeTest(row, arguments, "", [&](const std::vector<std::string>& a) {
+        return std::string(row.phpName) + "(" + joined(a) + ")";
     });
+    return row.facts.textOrFalse ? "strval(" + text + ")" : text;
 }

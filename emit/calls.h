@@ -52,10 +52,6 @@ struct MemberCallForm {
 // The form of a method row's kind; null for a kind no form has.
 const MemberCallForm* memberCallForm(CallForm kind);
 
-// Whether the PHP function takes its first argument by reference, so that
-// the receiver written there must be a variable.
-bool takesReceiverByReference(const std::string& phpName);
-
 // Whether the PHP text names a variable (a name, its members, its elements,
 // a static member): what a by-reference argument or an assignment takes.
 bool isVariableText(const std::string& text);
@@ -104,13 +100,14 @@ std::string predefinedMethodText(const PredefinedCall& call);
 // the other row's elsewhere:  (is_array($v)?count($v):strlen($v))
 std::string byValueKindText(const PredefinedCall& arrayCall, const PredefinedCall& otherCall);
 
-// A predefined function's call, P(args), with its edge argument tested:
-// the text to write in place of `text` ("" when it stays as it is).
-std::string predefinedFunctionEdgeText(const BuiltinEntry& row, const std::string& phpName,
+// A predefined function's call, P(args), written whole when its row's edge
+// kind guards the call (emit/argument_edges.def): the text to write in place
+// of the call ("" when the call is written as it was read).
+std::string predefinedFunctionEdgeText(const BuiltinEntry& row,
                                        const std::vector<std::string>& arguments);
 
-// An argument whose edge value the argument's own text can mend (a count,
-// a padding); any other argument as it is.
+// An argument of a row whose edge kind guards the argument itself (a count,
+// a padding), as the kind writes it; any other argument as it is.
 std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::string& text);
 
 // array "load", dict "load":  a.load(name)

@@ -188,7 +188,7 @@ void findCallee(CallScope& call, const TokenPeek* ahead)
         currentCall = new FunctionRecord(memberName);
         const BuiltinEntry& row = *function;
         currentCall->predefinedRow = &row;
-        memberName = textOrFalse(row) ? std::string("strval(") + row.phpName : row.phpName;
+        memberName = row.facts.textOrFalse ? std::string("strval(") + row.phpName : row.phpName;
         callForm = row.special;
         methodTable.pushFunctionParameters();
         calleeRow = function;
@@ -320,7 +320,7 @@ void finishFunctionCall(CallScope& call)
     default: {
         std::string edge;
         if (callKind == callPredefinedFunction && calleeRow)
-            edge = predefinedFunctionEdgeText(*calleeRow, calleeRow->phpName, callArgumentTexts());
+            edge = predefinedFunctionEdgeText(*calleeRow, callArgumentTexts());
         if (!edge.empty()) {
             clearExpression();
             exprAppend((silentCall ? "@" : "") + edge);
@@ -328,7 +328,7 @@ void finishFunctionCall(CallScope& call)
             break;
         }
         popExpressionAppend();
-        exprAppendText(callKind == callPredefinedFunction && calleeRow && textOrFalse(*calleeRow)
+        exprAppendText(callKind == callPredefinedFunction && calleeRow && calleeRow->facts.textOrFalse
                            ? "))"
                            : ")");
         break;
@@ -674,7 +674,7 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
         } else {
             if (call.form->opening == CallOpening::phpNameToComma && !std::strchr(row.phpName, ','))
                 internalError(5004);
-            needsVariable = call.form->assignsReceiver || takesReceiverByReference(row.phpName);
+            needsVariable = call.form->assignsReceiver || row.facts.receiverByReference;
         }
         // A method that changes its receiver takes no literal; PHP stores
         // into, or passes by reference, only a variable. A method that
@@ -778,7 +778,7 @@ void finishMemberCall(CallScope& call)
                 if (call.arrayRow && call.arrayRow->result != currentType)
                     currentType = typeVar;
                 referenceAccessKind = accessElementOrCall;
-                if (textOrFalse(*call.row)) {
+                if (call.row->facts.textOrFalse) {
                     exprInsertAt(0, "strval(");
                     exprAppendText(")");
                 }

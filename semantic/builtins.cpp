@@ -13,18 +13,20 @@ namespace {
 
 using F = CallForm;
 using S = FunctionForm;
+using E = ArgumentEdge;
 
 constexpr BuiltinEntry method(const char* name, const char* phpName, int receiver, int modifies,
-                              CallForm kind, int count, int argument1, int argument2, int result) {
+                              CallForm kind, int count, int argument1, int argument2, int result,
+                              RowFacts facts = {}) {
     return BuiltinEntry{name, phpName, receiver, modifies, kind, S::plain, count,
-                        {argument1, argument2, noArgument, noArgument}, result};
+                        {argument1, argument2, noArgument, noArgument}, result, facts};
 }
 
 constexpr BuiltinEntry function(const char* name, const char* phpName, FunctionForm special,
                                 int count, int argument1, int argument2, int argument3,
-                                int argument4, int result) {
+                                int argument4, int result, RowFacts facts = {}) {
     return BuiltinEntry{name, phpName, noReceiver, keepsReceiver, F::none, special, count,
-                        {argument1, argument2, argument3, argument4}, result};
+                        {argument1, argument2, argument3, argument4}, result, facts};
 }
 
 // Short names for the table's columns.
@@ -56,7 +58,9 @@ constexpr const char* dictInsertClosure =
 }  // namespace
 
 // The methods by receiver type, then the global functions; a row is found
-// by its receiver and name, wherever it stands.
+// by its receiver and name, wherever it stands. After its result a row
+// gives what else its call needs (RowFacts): byReference, textOrFalse,
+// edgeAt(argument, kind).
 const BuiltinEntry builtinTable[] = {
     method("setDyn", "void", typeVoid, keeps, F::none, 0, none, none, typeUnknown),
     method("toint", "intval", typeNumber, keeps, F::receiverFirst, 0, none, none, typeInteger),
@@ -79,7 +83,7 @@ const BuiltinEntry builtinTable[] = {
     method("cat", "(function($b,$a){return $a.$b;})", typeText, changes, F::assignReceiverLast, 1, typeText, none, typeVoid),
     method("capitalize", "ucfirst", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
     method("compare", "strcasecmp", typeText, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
-    guarding(method("dup", "str_repeat", typeText, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::count),
+    method("dup", "str_repeat", typeText, keeps, F::receiverFirst, 1, typeInteger, none, typeText, edgeAt(0, E::count)),
     // with an offset outside the text: not found, as PHP 7 gave it
     method("find", "strpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),
     method("findLast", "strrpos", typeText, keeps, F::searchInText, 2, typeText, typeInteger+optional, typeInteger),
@@ -93,9 +97,9 @@ const BuiltinEntry builtinTable[] = {
     method("replace", "str_replace", typeText, keeps, F::assignReceiverLast, 2, typeText, typeText, typeText),
     // a text's characters the other way round
     method("reverse", "strrev", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
-    guarding(method("reserve", "str_repeat", typeText, keeps, F::strRepeatZero, 1, typeInteger, none, typeVoid), 0, ArgumentEdge::count),
+    method("reserve", "str_repeat", typeText, keeps, F::strRepeatZero, 1, typeInteger, none, typeVoid, edgeAt(0, E::count)),
     method("rtrim", "rtrim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
-    guarding(method("split", "explode", typeText, keeps, F::receiverLast, 1, typeText, none, typeArray), 0, ArgumentEdge::separator),
+    method("split", "explode", typeText, keeps, F::receiverLast, 1, typeText, none, typeArray, edgeAt(0, E::separator)),
     method("trim", "trim", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
     method("tofunction", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeFunction),
     method("toint", "intval", typeText, keeps, F::receiverFirst, 0, none, none, typeInteger),
@@ -105,29 +109,29 @@ const BuiltinEntry builtinTable[] = {
     method("tonatural", "doubleval", typeText, keeps, F::receiverFirst, 0, none, none, typeNatural),
     method("tostr", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeCharPtr),
     method("totext", "", typeText, keeps, F::receiverAsIs, 0, none, none, typeText),
-    guarding(method("tofile", "file_put_contents", typeText, keeps, F::receiverLast, 1, typeText, none, typeVoid), 0, ArgumentEdge::path),
+    method("tofile", "file_put_contents", typeText, keeps, F::receiverLast, 1, typeText, none, typeVoid, edgeAt(0, E::path)),
     method("upper", "strtoupper", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
     method("wrap", "wordwrap", typeText, keeps, F::receiverFirst, 0, none, none, typeText),
-    guarding(method("fill", "str_repeat", typeText, changes, F::assignResult, 2, typeText, typeInteger, typeText), 1, ArgumentEdge::count),
+    method("fill", "str_repeat", typeText, changes, F::assignResult, 2, typeText, typeInteger, typeText, edgeAt(1, E::count)),
     method("slice", "substr", typeText, keeps, F::receiverFirst, 2, typeInteger, typeInteger+optional, typeText),
-    method("begin", "reset", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
-    method("dec", "prev", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("begin", "reset", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
+    method("dec", "prev", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
     method("display", "print_r", typeArray, keeps, F::receiverFirst, 0, none, none, typeVoid),
-    method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
     method("empty", "empty", typeArray, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     // an object is found by identity
     method("find", "array_search", typeArray, keeps, F::searchValue, 1, typeVar, none, typeInteger),
     // in_array needs the value looked for.
     method("inarray", "in_array", typeArray, keeps, F::searchValue, 1, typeVar, none, typeBoolean),
-    method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
     method("index", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     method("insert", "", typeArray, keeps, F::arraySplice, 2, typeInteger, typeVar, typeVoid),
     method("join", "implode", typeArray, keeps, F::receiverLast, 1, typeText, none, typeText),
-    method("key", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("key", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeText, textOrFalse),
     method("length", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     // true when the file was read; an empty array when it was not
-    guarding(method("load", "file", typeArray, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),
-    guarding(method("store", "", typeArray, changes, F::filePutLines, 2, typeText, typeBoolean+optional, typeVoid), 0, ArgumentEdge::path),
+    method("load", "file", typeArray, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean, edgeAt(0, E::path)),
+    method("store", "", typeArray, changes, F::filePutLines, 2, typeText, typeBoolean+optional, typeVoid, edgeAt(0, E::path)),
     // the receiver takes the mapped values
     method("map", "array_map", typeArray, changes, F::assignReceiverLast, 1, typeFunction, none, typeArray),
     // nil for an empty array
@@ -136,16 +140,16 @@ const BuiltinEntry builtinTable[] = {
     method("merge", "array_merge", typeArray, changes, F::assignReceiverFirst, -1, typeVar, none, typeArray),
     method("min", "min", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),
     method("pack", "", typeArray, keeps, F::spliceFromStart, 0, none, none, typeVoid),
-    method("pop", "array_pop", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
-    method("push", "array_push", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),
+    method("pop", "array_pop", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
+    method("push", "array_push", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid, byReference),
     method("rand", "array_rand", typeArray, keeps, F::nonEmptyOrFalse, 0, none, none, typeVar),
     method("reverse", "array_reverse", typeArray, keeps, F::receiverFirst, 0, none, none, typeList),
-    method("shift", "array_shift", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
+    method("shift", "array_shift", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
     method("size", "count", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     method("slice", "array_slice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),
-    method("sort", "sort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
-    method("rsort", "rsort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
-    method("splice", "array_splice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
+    method("sort", "sort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid, byReference),
+    method("rsort", "rsort", typeArray, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid, byReference),
+    method("splice", "array_splice", typeArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid, byReference),
     method("sum", "array_sum", typeArray, keeps, F::receiverFirst, 0, none, none, typeNumber),
     // implode takes the separator first.
     method("toString", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),
@@ -153,7 +157,7 @@ const BuiltinEntry builtinTable[] = {
     method("toText", "implode", typeArray, keeps, F::receiverLast, 1, typeText+optional, none, typeText),
     // a list numbered from 0 again
     method("unique", "array_unique", typeArray, keeps, F::renumbered, 0, none, none, typeList),
-    method("unshift", "array_unshift", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid),
+    method("unshift", "array_unshift", typeArray, changes, F::receiverFirst, 1, typeVar, none, typeVoid, byReference),
     method("value", "current", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("values", "array_values", typeArray, keeps, F::receiverFirst, 0, none, none, typeArray),
     method("keys", "array_keys", typeDict, keeps, F::receiverFirst, 0, none, none, typeList),
@@ -162,9 +166,9 @@ const BuiltinEntry builtinTable[] = {
     // array_key_exists takes the key first, the dict second.
     method("hasKey", "array_key_exists", typeDict, keeps, F::receiverLast, 1, typeText, none, typeBoolean),
     // Loads "key=value" lines of a file into the dict.
-    guarding(method("load", "parse_ini_file", typeDict, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean), 0, ArgumentEdge::path),
-    method("sort", "asort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
-    method("ksort", "ksort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("load", "parse_ini_file", typeDict, changes, F::loadFile, 2, typeText, typeInteger+optional, typeBoolean, edgeAt(0, E::path)),
+    method("sort", "asort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid, byReference),
+    method("ksort", "ksort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid, byReference),
     method("unshift", "", typeDict, keeps, F::prependPair, 2, typeText, typeVar, typeVoid),
     method("values", "array_values", typeDict, keeps, F::receiverFirst, 0, none, none, typeArray),
     // The dict as XML text: nested dicts become elements (a list of them one
@@ -173,12 +177,12 @@ const BuiltinEntry builtinTable[] = {
     // A dict keeps its keys, also those that look like numbers ("101"):
     // array_merge, rsort, array_shift and array_splice would number them again.
     method("merge", "array_replace", typeDict, changes, F::assignReceiverFirst, -1, typeVar, none, typeDict),
-    method("rsort", "arsort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid),
+    method("rsort", "arsort", typeDict, keeps, F::receiverFirst, 1, typeInteger+optional, none, typeVoid, byReference),
     method("reverse", "array_reverse,true", typeDict, keeps, F::receiverFirstNameTail, 0, none, none, typeDict),
     method("slice", "array_slice,true", typeDict, keeps, F::receiverFirstNameTail, 2, typeInteger, typeInteger, typeDict),
-    method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar),
-    method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
-    method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid),
+    method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar, byReference),
+    method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid, byReference),
+    method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid, byReference),
     // a dict's keys stay: numbering them again is all pack does
     method("pack", "", typeDict, keeps, F::receiverAsIs, 0, none, none, typeVoid),
     method("isArray", "is_array", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
@@ -207,12 +211,12 @@ const BuiltinEntry builtinTable[] = {
     method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeList),
     method("reverse", varReverseClosure, varHoldingArray, keeps, F::receiverFirst, 0, none, none, typeList),
     method("slice", varSliceClosure, varHoldingArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),
-    guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),
+    method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger, edgeAt(0, E::path)),
     method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
-    guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),
+    method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText, textOrFalse | edgeAt(0, E::length)),
     method("write", "fwrite", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
     // the whole line, however long, its line end kept
-    method("readline", "fgets", typeFile, keeps, F::receiverFirst, 0, none, none, typeText),
+    method("readline", "fgets", typeFile, keeps, F::receiverFirst, 0, none, none, typeText, textOrFalse),
     method("writeline", "fputs", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeVoid),
     method("eof", "feof", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("seek", "fseek", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeInteger),
@@ -249,17 +253,17 @@ const BuiltinEntry builtinTable[] = {
     // PHP has no isArray.
     function("isList", "is_array", S::plain, 1, typeVar, none, none, none, typeBoolean),
     function("die", "die", S::plain, 1, typeText, none, none, none, typeVoid),
-    guarding(function("exec", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),
+    function("exec", "system", S::plain, 1, typeText, none, none, none, typeInteger, edgeAt(0, E::path)),
     function("exit", "exit", S::plain, 1, typeVar+optional, none, none, none, typeVoid),
     function("max", "max", S::plain, 2, typeVar, typeVar, none, none, typeVar),
     function("min", "min", S::plain, 2, typeVar, typeVar, none, none, typeVar),
-    guarding(function("pad", "str_pad", S::plain, 4, typeText, typeInteger, typeText+optional, typeInteger+optional, typeText), 2, ArgumentEdge::padding),
+    function("pad", "str_pad", S::plain, 4, typeText, typeInteger, typeText+optional, typeInteger+optional, typeText, edgeAt(2, E::padding)),
     function("plural", "", S::pluralSuffix, 1, typeInteger, none, none, none, typeText),
     function("rand", "rand", S::plain, 0, none, none, none, none, typeInteger),
     function("randomize", "srand", S::plain, 1, typeInteger, none, none, none, typeVoid),
     function("range", "range", S::plain, 2, typeInteger, typeInteger, none, none, typeArray),
     function("swap", "list", S::swapByTemporary, 2, typeVar, typeVar, none, none, typeVoid),
-    guarding(function("system", "system", S::plain, 1, typeText, none, none, none, typeInteger), 0, ArgumentEdge::path),
+    function("system", "system", S::plain, 1, typeText, none, none, none, typeInteger, edgeAt(0, E::path)),
     function("round", "round", S::plain, 1, typeNumber, none, none, none, typeNumber),
     function("unlink", "unlink", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
     function("rename", "rename", S::plain, 2, typeCharPtr, typeCharPtr, none, none, typeBoolean),
@@ -270,35 +274,22 @@ const BuiltinEntry builtinTable[] = {
     function("is_dict", "(function($a){return is_array($a)&&$a!==array_values($a);})", S::plain, 1, typeVar, none, none, none, typeBoolean),
     function("is_dir", "is_dir", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
     function("is_file", "is_file", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
-    function("filetype", "filetype", S::plain, 1, typeCharPtr, none, none, none, typeText),
+    function("filetype", "filetype", S::plain, 1, typeCharPtr, none, none, none, typeText, textOrFalse),
     function("filesize", "filesize", S::plain, 1, typeCharPtr, none, none, none, typeNumber),
     function("filetime", "filemtime", S::plain, 1, typeCharPtr, none, none, none, typeInteger),
     function("file_exists", "file_exists", S::plain, 1, typeCharPtr, none, none, none, typeBoolean),
-    guarding(function("fileToArray", "file", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),
-    function("getcwd", "getcwd", S::plain, 0, none, none, none, none, typeText),
-    guarding(function("scandir", "scandir", S::plain, 1, typeCharPtr, none, none, none, typeArray), 0, ArgumentEdge::path),
+    function("fileToArray", "file", S::plain, 1, typeCharPtr, none, none, none, typeArray, edgeAt(0, E::path)),
+    function("getcwd", "getcwd", S::plain, 0, none, none, none, none, typeText, textOrFalse),
+    function("scandir", "scandir", S::plain, 1, typeCharPtr, none, none, none, typeArray, edgeAt(0, E::path)),
     function("opendir", "opendir", S::plain, 1, typeCharPtr, none, none, none, typeDir),
     function("closedir", "closedir", S::plain, 1, typeDir, none, none, none, typeVoid),
-    function("readdir", "readdir", S::plain, 1, typeDir, none, none, none, typeText),
+    function("readdir", "readdir", S::plain, 1, typeDir, none, none, none, typeText, textOrFalse),
     function("rewinddir", "rewinddir", S::plain, 1, typeDir, none, none, none, typeVoid),
 };
 
 const int builtinRowCount = static_cast<int>(sizeof builtinTable / sizeof builtinTable[0]);
 
 MethodTable methodTable;
-
-bool textOrFalse(const BuiltinEntry& row) {
-    static const char* const names[] = {"fgets", "fread", "readdir", "key", "getcwd",
-                                        "filetype"};
-    if (row.result != typeText)
-        return false;
-    std::string_view name = row.phpName;
-    name = name.substr(0, name.find(','));
-    for (const char* n : names)
-        if (name == n)
-            return true;
-    return false;
-}
 
 namespace {
 

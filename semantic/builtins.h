@@ -14,15 +14,13 @@ enum class CallForm : int {
 #undef CALL_FORM
 };
 
-// An argument PHP 8 refuses with a ValueError where PHP 7 gave a value; the
-// call is written so that the edge value gives what it means.
+// An argument PHP 8 refuses with a ValueError where PHP 7 gave a value: one
+// kind a line in emit/argument_edges.def, with its test and its fallback.
 enum class ArgumentEdge : int {
     none = 0,
-    count,       // a negative count repeats nothing
-    padding,     // an empty padding pads with blanks
-    path,        // an empty name or command fails: the call gives false
-    length,      // a length below 1 reads nothing: ""
-    separator,   // an empty separator splits into characters
+#define ARGUMENT_EDGE(name, ...) name,
+#include "emit/argument_edges.def"
+#undef ARGUMENT_EDGE
 };
 
 // How the call rule writes a predefined function.
@@ -57,6 +55,36 @@ constexpr int noReceiver = -1;
 // holds an array (arrayRowNamed); no type's search finds it.
 constexpr int varHoldingArray = -2;
 
+// What a row says of its call beyond its types and its form, written after
+// its result and joined with "|" (byReference | edgeAt(0, ArgumentEdge::path)).
+struct RowFacts {
+    // The PHP function takes its first argument, the receiver, by
+    // reference: the receiver written there must be a variable.
+    bool receiverByReference = false;
+    // The row is typed text but its PHP function gives false (or null) at
+    // the end of its input (readline, read, readdir ...). Its call is
+    // written strval(...), so that the value compares as a text ("!="
+    // writes "!==": `line != ""` must end a loop over readline).
+    bool textOrFalse = false;
+    // The argument, from 0, whose edge value the call is written for.
+    ArgumentEdge edge = ArgumentEdge::none;
+    int edgeArgument = 0;
+};
+
+constexpr RowFacts operator|(RowFacts a, RowFacts b)
+{
+    return RowFacts{a.receiverByReference || b.receiverByReference, a.textOrFalse || b.textOrFalse,
+                    b.edge != ArgumentEdge::none ? b.edge : a.edge,
+                    b.edge != ArgumentEdge::none ? b.edgeArgument : a.edgeArgument};
+}
+
+constexpr RowFacts byReference{true};
+constexpr RowFacts textOrFalse{false, true};
+constexpr RowFacts edgeAt(int argument, ArgumentEdge edge)
+{
+    return RowFacts{false, false, edge, argument};
+}
+
 // One row of builtinTable, found by its receiver and name. Method rows use
 // receiver, modifies, kind, argumentCount, argumentTypes[0..1] and result;
 // global-function rows have noReceiver and use special, argumentCount,
@@ -71,29 +99,14 @@ struct BuiltinEntry {
     int argumentCount;
     int argumentTypes[4];
     int result;
-    ArgumentEdge edge = ArgumentEdge::none;
-    int edgeArgument = 0;   // the argument the edge concerns, from 0
+    RowFacts facts = {};
 
     bool isFunction() const { return receiver == noReceiver; }
 };
 
-// The row with an edge on one of its arguments.
-constexpr BuiltinEntry guarding(BuiltinEntry row, int argument, ArgumentEdge edge)
-{
-    row.edge = edge;
-    row.edgeArgument = argument;
-    return row;
-}
-
 // Every row: the predefined methods and the predefined functions.
 extern const BuiltinEntry builtinTable[];
 extern const int builtinRowCount;
-
-// Whether the row is typed text but its PHP function gives false (or null)
-// at the end of its input: readline, read, readdir, key, getcwd, filetype.
-// Its call is written strval(...), so that the value compares as a text
-// ("!=" writes "!==": `line != ""` must end a loop over readline).
-bool textOrFalse(const BuiltinEntry& row);
 
 // The rows by receiver and name, a name found whatever its case.
 class MethodTable {

@@ -23,10 +23,9 @@ TEST(CallForms, VariableTexts)
 
 // The text of a method of the given form, PHP name and arguments on $r.
 std::string methodText(CallForm kind, const char* phpName, std::vector<std::string> arguments,
-                       bool stores = true, ArgumentEdge edge = ArgumentEdge::none, int edgeArgument = 0)
+                       bool stores = true, RowFacts facts = {})
 {
-    BuiltinEntry row{"m", phpName, 11, 0, kind, FunctionForm::plain, 2, {0, 0, 0, 0}, 0};
-    row = guarding(row, edgeArgument, edge);
+    BuiltinEntry row{"m", phpName, 11, 0, kind, FunctionForm::plain, 2, {0, 0, 0, 0}, 0, facts};
     PredefinedCall call;
     call.row = &row;
     call.form = memberCallForm(kind);
@@ -59,8 +58,9 @@ TEST(CallForms, TextsByForm)
         // a store refused: the value alone
         {methodText(F::assignReceiverLast, "str_replace", {"$a", "$b"}, false), "str_replace($a,$b,$r)"},
         // a value passed where PHP takes a variable: through a closure
-        {methodText(F::receiverFirst, "array_pop", {}, false),
+        {methodText(F::receiverFirst, "array_pop", {}, false, byReference),
          "(function($r,...$a){return array_pop($r,...$a);})($r)"},
+        {methodText(F::receiverFirst, "array_pop", {}, true, byReference), "array_pop($r)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.php);
@@ -72,12 +72,10 @@ TEST(CallForms, EdgeArguments)
 {
     using F = CallForm;
     using E = ArgumentEdge;
-    BuiltinEntry dup = guarding(BuiltinEntry{"dup", "str_repeat", 10, 0, F::receiverFirst,
-                                             FunctionForm::plain, 1, {5, 0, 0, 0}, 10},
-                                0, E::count);
-    BuiltinEntry pad = guarding(BuiltinEntry{"pad", "str_pad", 0, 0, F::none, FunctionForm::plain, 4,
-                                             {10, 5, 10, 5}, 10},
-                                2, E::padding);
+    BuiltinEntry dup{"dup", "str_repeat", 10, 0, F::receiverFirst, FunctionForm::plain, 1,
+                     {5, 0, 0, 0}, 10, edgeAt(0, E::count)};
+    BuiltinEntry pad{"pad", "str_pad", 0, 0, F::none, FunctionForm::plain, 4, {10, 5, 10, 5}, 10,
+                     edgeAt(2, E::padding)};
     struct Case {
         std::string text, php;
     } cases[] = {
@@ -90,32 +88,38 @@ TEST(CallForms, EdgeArguments)
         {edgeArgumentText(pad, 2, "\"*\""), "\"*\""},
         {edgeArgumentText(pad, 2, "$p"), "($p===\"\"?\" \":$p)"},
         // a separator: an empty one splits into characters
-        {methodText(F::receiverLast, "explode", {"\",\""}, true, E::separator), "explode(\",\",$r)"},
-        {methodText(F::receiverLast, "explode", {"\"\""}, true, E::separator), "str_split($r)"},
-        {methodText(F::receiverLast, "explode", {"$d"}, true, E::separator),
+        {methodText(F::receiverLast, "explode", {"\",\""}, true, edgeAt(0, E::separator)), "explode(\",\",$r)"},
+        {methodText(F::receiverLast, "explode", {"\"\""}, true, edgeAt(0, E::separator)), "str_split($r)"},
+        {methodText(F::receiverLast, "explode", {"$d"}, true, edgeAt(0, E::separator)),
          "($d===\"\"?str_split($r):explode($d,$r))"},
         // a length below 1 reads nothing
-        {methodText(F::receiverFirst, "fread", {"10"}, true, E::length), "fread($r,10)"},
-        {methodText(F::receiverFirst, "fread", {"0"}, true, E::length), "\"\""},
-        {methodText(F::receiverFirst, "fread", {"$n"}, true, E::length), "($n<1?\"\":fread($r,$n))"},
+        {methodText(F::receiverFirst, "fread", {"10"}, true, edgeAt(0, E::length)), "fread($r,10)"},
+        {methodText(F::receiverFirst, "fread", {"0"}, true, edgeAt(0, E::length)), "\"\""},
+        {methodText(F::receiverFirst, "fread", {"$n"}, true, edgeAt(0, E::length)), "($n<1?\"\":fread($r,$n))"},
         // an empty name fails
-        {methodText(F::assignResultCaught, "fopen", {"$n", "\"r\""}, true, E::path),
+        {methodText(F::assignResultCaught, "fopen", {"$n", "\"r\""}, true, edgeAt(0, E::path)),
          "$error=($r=($n===\"\"?false:fopen($n,\"r\")))"},
-        {methodText(F::loadFile, "file", {"$n"}, true, E::path),
+        {methodText(F::loadFile, "file", {"$n"}, true, edgeAt(0, E::path)),
          "(($r=($n===\"\"?false:@file($n)))!==false||($r=array())&&false)"},
+        // whatever the form
+        {methodText(F::strvalOfCall, "array_search", {"$k"}, true, edgeAt(0, E::path)),
+         "($k===\"\"?false:strval(array_search($k,$r)))"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.php);
-    BuiltinEntry scandir = guarding(BuiltinEntry{"scandir", "scandir", 0, 0, F::none,
-                                                 FunctionForm::plain, 1, {22, 0, 0, 0}, 11},
-                                    0, E::path);
-    EXPECT_EQ(predefinedFunctionEdgeText(scandir, "scandir", {"$d"}),
-              "($d===\"\"?false:scandir($d))");
-    EXPECT_EQ(predefinedFunctionEdgeText(scandir, "scandir", {"\".\""}), "scandir(\".\")");
-    EXPECT_EQ(predefinedFunctionEdgeText(dup, "str_repeat", {"$s", "2"}), "");
+    BuiltinEntry scandir{"scandir", "scandir", 0, 0, F::none, FunctionForm::plain, 1,
+                         {22, 0, 0, 0}, 11, edgeAt(0, E::path)};
+    EXPECT_EQ(predefinedFunctionEdgeText(scandir, {"$d"}), "($d===\"\"?false:scandir($d))");
+    EXPECT_EQ(predefinedFunctionEdgeText(scandir, {"\".\""}), "scandir(\".\")");
+    EXPECT_EQ(predefinedFunctionEdgeText(dup, {"$s", "2"}), "");
+    // a text that may be false stays a text, the edge's fallback too
+    BuiltinEntry listing = scandir;
+    listing.facts = listing.facts | textOrFalse;
+    EXPECT_EQ(predefinedFunctionEdgeText(listing, {"$d"}),
+              "strval(($d===\"\"?false:scandir($d)))");
     // a long value stands once, named by a temporary after that
     std::string longValue = "$n." + std::string(300, '1');
-    std::string text = predefinedFunctionEdgeText(scandir, "scandir", {longValue});
+    std::string text = predefinedFunctionEdgeText(scandir, {longValue});
     EXPECT_EQ(text.find(longValue), text.rfind(longValue));
 }
 

@@ -256,9 +256,9 @@ TEST_F(Builtins, EdgeArgumentsOfTheRows) {
     for (const Case& c : cases) {
         const BuiltinEntry* row = rowOf(c.name, c.receiver);
         ASSERT_NE(row, nullptr) << c.name;
-        EXPECT_EQ(row->edge, c.edge) << c.name;
+        EXPECT_EQ(row->facts.edge, c.edge) << c.name;
         if (c.edge != E::none) {
-            EXPECT_EQ(row->edgeArgument, c.argument) << c.name;
+            EXPECT_EQ(row->facts.edgeArgument, c.argument) << c.name;
         }
     }
 }
@@ -386,6 +386,39 @@ TEST_F(Builtins, EveryPlainRowNamesAFunctionPhpHas) {
                    "', ['empty','die','exit'])) $missing[] = '" + e.name + " " + php + "';\n";
     }
     program += "echo implode(\"\\n\", $missing);\n";
+    EXPECT_EQ(runPhp(program), "");
+}
+
+// A row's facts against PHP's own functions: a method row says byReference
+// when its function (or closure) takes its first argument by reference, and
+// a row typed text says textOrFalse when its function may give false or null
+// (but a form that writes strval itself, or a closure that declares no
+// result type).
+TEST_F(Builtins, RowFactsAgreeWithPhp) {
+    if (!phpAvailable()) GTEST_SKIP() << "php not installed";
+    std::string program = "<?php\n$rows = [\n";
+    for (int i = 0; i < builtinRowCount; ++i) {
+        const BuiltinEntry& e = builtinTable[i];
+        std::string php = e.phpName;
+        if (php.empty() || php == "list") continue;
+        if (php[0] != '(') php = "'" + php.substr(0, php.find(',')) + "'";
+        program += "  ['" + std::string(e.name) + "', " + php + ", " +
+                   (e.isFunction() ? "null" : e.facts.receiverByReference ? "true" : "false") + ", " +
+                   (e.result != typeText || e.kind == F::strvalOfCall ? "null"
+                    : e.facts.textOrFalse ? "true" : "false") + "],\n";
+    }
+    program += "];\n"
+               "foreach ($rows as [$name, $f, $byReference, $textOrFalse]) {\n"
+               "  if (is_string($f) && !function_exists($f)) continue;\n"
+               "  $r = new ReflectionFunction($f);\n"
+               "  $p = $r->getParameters();\n"
+               "  if ($byReference !== null && ($p && $p[0]->isPassedByReference()) !== $byReference)\n"
+               "    echo \"$name: byReference\\n\";\n"
+               "  $t = strval($r->getReturnType());\n"
+               "  $false = str_contains($t, 'false') || str_contains($t, 'null') || str_starts_with($t, '?');\n"
+               "  if ($textOrFalse !== null && $t !== '' && $false !== $textOrFalse)\n"
+               "    echo \"$name: textOrFalse\\n\";\n"
+               "}\n";
     EXPECT_EQ(runPhp(program), "");
 }
 
