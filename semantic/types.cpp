@@ -19,47 +19,234 @@ const char* const emptyValues[typeCodeCount] = {
 #include "semantic/types.def"
 #undef TYPE_CODE
 };
+
+// One entry of the type matrix: a row (assignment target or left operand),
+// the result, and the columns (value or right operand) that give it, up to
+// the first typeUnknown. Every cell no entry lists is 0: not allowed.
+struct MatrixEntry {
+    int row;
+    int result;
+    int columns[typeCodeCount];
+};
+
+// By row, the row's own type first.
+constexpr MatrixEntry matrixEntries[] = {
+    {typeVoid, typeVoid, {typeVoid}},
+    {typeByte, typeByte, {typeByte, typeText, typeCharPtr, typeScalar, typeClass, typeBytePtr,
+                          typeChar}},
+    {typeByte, typeNumber, {typeNumber, typeNil}},
+    {typeByte, typeInteger, {typeInteger}},
+    {typeByte, typeReal, {typeReal}},
+    {typeByte, typeObject, {typeObject}},
+    {typeByte, typeVar, {typeVar}},
+    {typeBoolean, typeBoolean, {typeBoolean, typeNumber, typeVar, typeScalar, typeNil, typeClass}},
+    {typeBoolean, typeObject, {typeDir, typeObject}},
+    {typeNumber, typeNumber, {typeByte, typeNumber, typeInteger, typeLong, typeReal, typeNatural,
+                              typeSmallReal, typeVar, typeScalar, typeNil, typeClass}},
+    {typeNumber, typeBoolean, {typeBoolean}},
+    {typeNumber, typeObject, {typeObject}},
+    {typeInteger, typeInteger, {typeByte, typeInteger, typeNatural, typeScalar, typeNil,
+                                typeClass}},
+    {typeInteger, typeNumber, {typeNumber}},
+    {typeInteger, typeReal, {typeReal}},
+    {typeInteger, typeObject, {typeObject}},
+    {typeInteger, typeVar, {typeVar}},
+    {typeLong, typeLong, {typeLong, typeScalar, typeClass}},
+    {typeLong, typeNumber, {typeNumber, typeNil}},
+    {typeLong, typeObject, {typeObject}},
+    {typeLong, typeVar, {typeVar}},
+    {typeReal, typeReal, {typeByte, typeInteger, typeReal, typeNatural, typeVar, typeScalar,
+                          typeClass}},
+    {typeReal, typeNumber, {typeNumber, typeNil}},
+    {typeReal, typeObject, {typeObject}},
+    {typeNatural, typeNatural, {typeInteger, typeNatural, typeVar, typeScalar, typeClass}},
+    {typeNatural, typeNumber, {typeNumber, typeNil}},
+    {typeNatural, typeReal, {typeReal}},
+    {typeNatural, typeObject, {typeObject}},
+    {typeSmallReal, typeSmallReal, {typeSmallReal, typeVar, typeScalar, typeClass}},
+    {typeSmallReal, typeNumber, {typeNumber, typeNil}},
+    {typeSmallReal, typeObject, {typeObject}},
+    {typeText, typeText, {typeText, typeVar, typeSequence, typeCharPtr, typeScalar, typeNil,
+                          typeClass, typeBytePtr, typeChar}},
+    {typeText, typeByte, {typeByte}},
+    {typeText, typeObject, {typeObject}},
+    {typeText, typeFunction, {typeFunction}},
+    {typeArray, typeArray, {typeArray, typeVar, typeList, typeSequence, typeNil, typeIntArray,
+                            typeTextArray, typeNaturalArray, typeRealArray, typeNumberArray,
+                            typeObjectArray}},
+    {typeDict, typeDict, {typeArray, typeDict, typeVar, typeList, typeSequence, typeNil,
+                          typeIntArray, typeTextArray, typeNaturalArray, typeRealArray,
+                          typeNumberArray, typeObjectArray}},
+    {typeFile, typeFile, {typeFile, typeVar, typeNil, typeClass}},
+    {typeFile, typeObject, {typeObject}},
+    {typeDir, typeDir, {typeDir, typeVar, typeScalar, typeNil, typeClass}},
+    {typeDir, typeObject, {typeObject}},
+    {typeObject, typeObject, {typeByte, typeBoolean, typeNumber, typeInteger, typeLong, typeReal,
+                              typeNatural, typeSmallReal, typeText, typeArray, typeDict, typeFile,
+                              typeDir, typeObject, typeVar, typeList, typeSequence, typeCharPtr,
+                              typeNil, typeClass, typeBytePtr, typeChar}},
+    {typeObject, typeFunction, {typeFunction}},
+    {typeVar, typeVar, {typeByte, typeInteger, typeLong, typeNatural, typeVar, typeScalar, typeNil,
+                        typeClass, typeIntArray, typeTextArray, typeNaturalArray, typeRealArray,
+                        typeNumberArray, typeObjectArray}},
+    {typeVar, typeBoolean, {typeBoolean}},
+    {typeVar, typeNumber, {typeNumber}},
+    {typeVar, typeReal, {typeReal}},
+    {typeVar, typeSmallReal, {typeSmallReal}},
+    {typeVar, typeText, {typeText, typeCharPtr, typeBytePtr, typeChar}},
+    {typeVar, typeArray, {typeArray}},
+    {typeVar, typeDict, {typeDict}},
+    {typeVar, typeFile, {typeFile}},
+    {typeVar, typeDir, {typeDir}},
+    {typeVar, typeObject, {typeObject}},
+    {typeVar, typeList, {typeList, typeSequence}},
+    {typeVar, typeFunction, {typeFunction}},
+    {typeTuple, typeTuple, {typeClass}},
+    {typeTuple, typeList, {typeList, typeSequence}},
+    {typeList, typeList, {typeVar, typeTuple, typeList, typeSequence, typeNil, typeClass,
+                          typeIntArray, typeTextArray, typeNaturalArray, typeRealArray,
+                          typeNumberArray, typeObjectArray, typeFileArray}},
+    {typeList, typeArray, {typeArray}},
+    {typeList, typeDict, {typeDict}},
+    {typeList, typeObject, {typeObject}},
+    {typeSequence, typeSequence, {typeNil, typeClass}},
+    {typeSequence, typeText, {typeText, typeCharPtr, typeBytePtr, typeChar}},
+    {typeSequence, typeArray, {typeArray}},
+    {typeSequence, typeDict, {typeDict}},
+    {typeSequence, typeObject, {typeObject}},
+    {typeSequence, typeList, {typeVar, typeTuple, typeList, typeSequence}},
+    {typeSequence, typeIntArray, {typeIntArray}},
+    {typeSequence, typeTextArray, {typeTextArray}},
+    {typeSequence, typeNaturalArray, {typeNaturalArray}},
+    {typeSequence, typeRealArray, {typeRealArray}},
+    {typeSequence, typeNumberArray, {typeNumberArray}},
+    {typeSequence, typeObjectArray, {typeObjectArray}},
+    {typeSequence, typeFileArray, {typeFileArray}},
+    {typeJava, typeJava, {typeJava, typeClass}},
+    {typeFunction, typeFunction, {typeText, typeObject, typeFunction, typeCharPtr, typeNil,
+                                  typeClass, typeBytePtr, typeChar}},
+    {typeFunction, typeVar, {typeVar}},
+    {typeCharPtr, typeCharPtr, {typeCharPtr, typeScalar, typeClass, typeBytePtr, typeChar}},
+    {typeCharPtr, typeByte, {typeByte}},
+    {typeCharPtr, typeText, {typeText, typeVar, typeSequence, typeNil}},
+    {typeCharPtr, typeObject, {typeObject}},
+    {typeCharPtr, typeFunction, {typeFunction}},
+    {typeScalar, typeScalar, {typeScalar, typeNil, typeClass}},
+    {typeScalar, typeByte, {typeByte}},
+    {typeScalar, typeBoolean, {typeBoolean}},
+    {typeScalar, typeNumber, {typeNumber}},
+    {typeScalar, typeInteger, {typeInteger}},
+    {typeScalar, typeLong, {typeLong}},
+    {typeScalar, typeReal, {typeReal}},
+    {typeScalar, typeNatural, {typeNatural}},
+    {typeScalar, typeSmallReal, {typeSmallReal}},
+    {typeScalar, typeText, {typeText, typeSequence}},
+    {typeScalar, typeObject, {typeObject}},
+    {typeScalar, typeVar, {typeVar}},
+    {typeScalar, typeCharPtr, {typeCharPtr, typeBytePtr, typeChar}},
+    {typeNil, typeNil, {typeNil, typeClass}},
+    {typeNil, typeByte, {typeByte}},
+    {typeNil, typeBoolean, {typeBoolean}},
+    {typeNil, typeNumber, {typeNumber, typeReal}},
+    {typeNil, typeInteger, {typeInteger}},
+    {typeNil, typeSmallReal, {typeSmallReal}},
+    {typeNil, typeText, {typeText, typeCharPtr, typeBytePtr, typeChar}},
+    {typeNil, typeArray, {typeArray}},
+    {typeNil, typeDict, {typeDict}},
+    {typeNil, typeFile, {typeFile}},
+    {typeNil, typeDir, {typeDir}},
+    {typeNil, typeObject, {typeObject}},
+    {typeNil, typeVar, {typeLong, typeNatural, typeVar}},
+    {typeNil, typeList, {typeList, typeSequence}},
+    {typeNil, typeFunction, {typeFunction}},
+    {typeNil, typeScalar, {typeScalar}},
+    {typeClass, typeClass, {typeClass}},
+    {typeClass, typeByte, {typeByte}},
+    {typeClass, typeBoolean, {typeBoolean}},
+    {typeClass, typeNumber, {typeNumber, typeReal}},
+    {typeClass, typeInteger, {typeInteger}},
+    {typeClass, typeSmallReal, {typeSmallReal}},
+    {typeClass, typeText, {typeText}},
+    {typeClass, typeArray, {typeArray}},
+    {typeClass, typeDict, {typeDict}},
+    {typeClass, typeFile, {typeFile}},
+    {typeClass, typeDir, {typeDir}},
+    {typeClass, typeObject, {typeObject}},
+    {typeClass, typeVar, {typeLong, typeNatural, typeVar}},
+    {typeClass, typeList, {typeTuple, typeList}},
+    {typeClass, typeSequence, {typeSequence}},
+    {typeClass, typeJava, {typeJava}},
+    {typeClass, typeFunction, {typeFunction}},
+    {typeClass, typeCharPtr, {typeCharPtr, typeBytePtr, typeChar}},
+    {typeClass, typeScalar, {typeScalar}},
+    {typeClass, typeNil, {typeNil}},
+    {typeXml, typeXml, {typeXml}},
+    {typeBytePtr, typeByte, {typeByte}},
+    {typeBytePtr, typeText, {typeText, typeVar, typeSequence, typeNil}},
+    {typeBytePtr, typeObject, {typeObject}},
+    {typeBytePtr, typeFunction, {typeFunction}},
+    {typeBytePtr, typeCharPtr, {typeCharPtr, typeScalar, typeClass, typeBytePtr, typeChar}},
+    {typeChar, typeByte, {typeByte}},
+    {typeChar, typeText, {typeText, typeVar, typeSequence, typeNil}},
+    {typeChar, typeObject, {typeObject}},
+    {typeChar, typeFunction, {typeFunction}},
+    {typeChar, typeCharPtr, {typeCharPtr, typeScalar, typeClass, typeBytePtr, typeChar}},
+    {typeIntArray, typeIntArray, {typeList, typeSequence, typeIntArray}},
+    {typeIntArray, typeArray, {typeArray}},
+    {typeIntArray, typeDict, {typeDict}},
+    {typeIntArray, typeObject, {typeObject}},
+    {typeIntArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeTextArray, typeTextArray, {typeList, typeSequence, typeTextArray}},
+    {typeTextArray, typeArray, {typeArray}},
+    {typeTextArray, typeDict, {typeDict}},
+    {typeTextArray, typeObject, {typeObject}},
+    {typeTextArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeNaturalArray, typeNaturalArray, {typeList, typeSequence, typeNaturalArray}},
+    {typeNaturalArray, typeArray, {typeArray}},
+    {typeNaturalArray, typeDict, {typeDict}},
+    {typeNaturalArray, typeObject, {typeObject}},
+    {typeNaturalArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeRealArray, typeRealArray, {typeList, typeSequence, typeRealArray}},
+    {typeRealArray, typeArray, {typeArray}},
+    {typeRealArray, typeDict, {typeDict}},
+    {typeRealArray, typeObject, {typeObject}},
+    {typeRealArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeNumberArray, typeNumberArray, {typeList, typeSequence, typeNumberArray}},
+    {typeNumberArray, typeArray, {typeArray}},
+    {typeNumberArray, typeDict, {typeDict}},
+    {typeNumberArray, typeObject, {typeObject}},
+    {typeNumberArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeObjectArray, typeObjectArray, {typeList, typeSequence, typeObjectArray}},
+    {typeObjectArray, typeArray, {typeArray}},
+    {typeObjectArray, typeDict, {typeDict}},
+    {typeObjectArray, typeObject, {typeObject}},
+    {typeObjectArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+    {typeFileArray, typeFileArray, {typeList, typeSequence, typeFileArray}},
+    {typeFileArray, typeArray, {typeArray}},
+    {typeFileArray, typeDict, {typeDict}},
+    {typeFileArray, typeObject, {typeObject}},
+    {typeFileArray, typeList, {typeVar, typeTuple, typeNil, typeClass}},
+};
+
+// The matrix the entries make; a cell listed twice does not compile.
+constexpr TypeMatrix matrixOf(const MatrixEntry* entries, size_t count) {
+    TypeMatrix matrix{};
+    for (size_t i = 0; i < count; ++i) {
+        for (int column : entries[i].columns) {
+            if (column == typeUnknown) break;
+            if (matrix.cells[entries[i].row][column] != 0) throw "a cell listed twice";
+            matrix.cells[entries[i].row][column] = static_cast<unsigned char>(entries[i].result);
+        }
+    }
+    return matrix;
+}
+
+constexpr TypeMatrix listedMatrix =
+    matrixOf(matrixEntries, sizeof matrixEntries / sizeof matrixEntries[0]);
+
 }  // namespace
 
-// Rows: target or left operand; columns: value or right operand.
-const TypeMatrix typeMatrix = {{
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 0
-    { 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 1
-    { 0, 0, 2, 0, 4, 5, 0, 7, 0, 0, 2, 0, 0, 0, 0,15,16, 0, 0, 0, 0, 0, 2, 2, 4, 2, 0, 2, 2, 0, 0, 0, 0, 0, 0, 0},  // 2
-    { 0, 0, 0, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0,15,15, 3, 0, 0, 0, 0, 0, 0, 3, 3, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 3
-    { 0, 0, 4, 3, 4, 4, 4, 4, 4, 4, 0, 0, 0, 0, 0,15, 4, 0, 0, 0, 0, 0, 0, 4, 4, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 4
-    { 0, 0, 5, 0, 4, 5, 0, 7, 5, 0, 0, 0, 0, 0, 0,15,16, 0, 0, 0, 0, 0, 0, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 5
-    { 0, 0, 0, 0, 4, 0, 6, 0, 0, 0, 0, 0, 0, 0, 0,15,16, 0, 0, 0, 0, 0, 0, 6, 4, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 6
-    { 0, 0, 7, 0, 4, 7, 0, 7, 7, 0, 0, 0, 0, 0, 0,15, 7, 0, 0, 0, 0, 0, 0, 7, 4, 7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 7
-    { 0, 0, 0, 0, 4, 8, 0, 7, 8, 0, 0, 0, 0, 0, 0,15, 8, 0, 0, 0, 0, 0, 0, 8, 4, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 8
-    { 0, 0, 0, 0, 4, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0,15, 9, 0, 0, 0, 0, 0, 0, 9, 4, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 9
-    { 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,10, 0, 0, 0, 0,15,10, 0, 0,10, 0,21,10,10,10,10, 0,10,10, 0, 0, 0, 0, 0, 0, 0},  // 10
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11, 0, 0, 0, 0,11, 0,11,11, 0, 0, 0, 0,11, 0, 0, 0, 0,11,11,11,11,11,11, 0},  // 11
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,12,12, 0, 0, 0,12, 0,12,12, 0, 0, 0, 0,12, 0, 0, 0, 0,12,12,12,12,12,12, 0},  // 12
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,13, 0,15,13, 0, 0, 0, 0, 0, 0, 0,13,13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 13
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,14,15,14, 0, 0, 0, 0, 0, 0,14,14,14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 14
-    { 0, 0,15,15,15,15,15,15,15,15,15,15,15,15,15,15,15, 0,15,15, 0,21,15, 0,15,15, 0,15,15, 0, 0, 0, 0, 0, 0, 0},  // 15
-    { 0, 0,16, 3, 4,16,16, 7,16, 9,10,11,12,13,14,15,16, 0,18,18, 0,21,10,16,16,16, 0,10,10,16,16,16,16,16,16, 0},  // 16
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0,17, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 17
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,18,18, 0, 0, 0, 0,18,18, 0, 0, 0,18,18,18,18,18,18,18},  // 18
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,10,11,12, 0, 0,15,18,18,18,18, 0, 0,10, 0,19,19, 0,10,10,29,30,31,32,33,34,35},  // 19
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,20, 0, 0, 0, 0,20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 20
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,21, 0, 0, 0, 0,21,16, 0, 0, 0, 0,21,21, 0,21,21, 0,21,21, 0, 0, 0, 0, 0, 0, 0},  // 21
-    { 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,10, 0, 0, 0, 0,15,10, 0, 0,10, 0,21,22,22,10,22, 0,22,22, 0, 0, 0, 0, 0, 0, 0},  // 22
-    { 0, 0, 2, 3, 4, 5, 6, 7, 8, 9,10, 0, 0, 0, 0,15,16, 0, 0,10, 0, 0,22,23,23,23, 0,22,22, 0, 0, 0, 0, 0, 0, 0},  // 23
-    { 0, 0, 2, 3, 4, 5,16, 4,16, 9,10,11,12,13,14,15,16, 0,18,18, 0,21,10,23,24,24, 0,10,10, 0, 0, 0, 0, 0, 0, 0},  // 24
-    { 0, 0, 2, 3, 4, 5,16, 4,16, 9,10,11,12,13,14,15,16,18,18,19,20,21,22,23,24,25, 0,22,22, 0, 0, 0, 0, 0, 0, 0},  // 25
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,26, 0, 0, 0, 0, 0, 0, 0, 0, 0},  // 26
-    { 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,10, 0, 0, 0, 0,15,10, 0, 0,10, 0,21,22,22,10,22, 0,22,22, 0, 0, 0, 0, 0, 0, 0},  // 27
-    { 0, 0, 2, 0, 0, 0, 0, 0, 0, 0,10, 0, 0, 0, 0,15,10, 0, 0,10, 0,21,22,22,10,22, 0,22,22, 0, 0, 0, 0, 0, 0, 0},  // 28
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,29,29, 0, 0, 0, 0,18,18, 0, 0, 0,29, 0, 0, 0, 0, 0, 0},  // 29
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,30,30, 0, 0, 0, 0,18,18, 0, 0, 0, 0,30, 0, 0, 0, 0, 0},  // 30
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,31,31, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0,31, 0, 0, 0, 0},  // 31
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,32,32, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0, 0,32, 0, 0, 0},  // 32
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,33,33, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0, 0, 0,33, 0, 0},  // 33
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,34,34, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0, 0, 0, 0,34, 0},  // 34
-    { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,11,12, 0, 0,15,18,18,35,35, 0, 0, 0, 0,18,18, 0, 0, 0, 0, 0, 0, 0, 0, 0,35},  // 35
-}};
+const TypeMatrix typeMatrix = listedMatrix;
 
 const int typedArrayElement[7] = {
     typeInteger, typeText, typeNatural, typeReal, typeNumber, typeObject, typeFile,
