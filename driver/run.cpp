@@ -41,7 +41,6 @@ void startRun() {
     resetEmitRun();
     resetSemanticRun();
     upToDate = 1 - rebuildAll;
-    hasRun = 0;
     totalErrors = 0;
     sourceFiles = IncludeGraph();
 }
@@ -132,10 +131,8 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
             if (webMode) {
                 if (verbose)
                     std::printf("Parsing %s\n", targetFileName.c_str());
-            } else {
-                if (verbose)
-                    std::printf("Running %s%s\n", targetFileName.c_str(), extraArguments.c_str());
-                hasRun = 1;
+            } else if (verbose) {
+                std::printf("Running %s%s\n", targetFileName.c_str(), extraArguments.c_str());
             }
             // Our lines come before the program's.
             std::fflush(stdout);

@@ -14,7 +14,6 @@ extern int verbose;        // option v
 extern int rebuildAll;     // options b and c
 extern int keepTemp;       // option ~: the prepared copy is not deleted
 extern int upToDate;       // every target analysed so far is up to date
-extern int hasRun;         // the PHP program of a source file was started
 extern bool bannerShown;   // the version banner has been printed
 
 // Errors of every file compiled in this run; the exit code and the run test
