@@ -90,6 +90,12 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
     emitOpenBrace();
 }
 
+void emitIdleLoopHeader()
+{
+    emitText("while(false)");
+    emitOpenBrace();
+}
+
 std::string negatedStep(const std::string& step)
 {
     return isPlainNumber(step) ? "-" + step : "-(" + step + ")";

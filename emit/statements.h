@@ -19,6 +19,10 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
                      const std::string& end, int inclusive, int descending,
                      const std::string& step, bool stepIsConstant);
 
+// "while(false)" and the opening brace: a loop whose header was broken,
+// which does not run.
+void emitIdleLoopHeader();
+
 // The step counting down by the same amount: "-" before it, parenthesized
 // unless it is a plain number.
 std::string negatedStep(const std::string& step);

@@ -177,7 +177,8 @@ bool beginPage()
 // writes: ?>   and closes the file
 void endSourceFile()
 {
-    emitText("\n?>\n");
+    emitLineBreak();
+    emitText("?>\n");
     closeOutputFile();
 }
 

@@ -126,8 +126,9 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     std::string expectedRun = sibling(file, ".run");
     if (fs::exists(expectedRun)) {
         std::string input = fs::exists(sibling(file, ".in")) ? readFile(sibling(file, ".in")) : "";
+        // a program that does not end fails the case, and ends
         CommandResult run = runCommand(
-            "cd " + folder + " && php -d display_errors=stderr -d error_reporting=-1 -q " + target,
+            "cd " + folder + " && timeout 60 php -d display_errors=stderr -d error_reporting=-1 -q " + target,
             input);
         if (rewriting && run.status == 0 && run.err.empty())
             rewriteIfChanged(expectedRun, run.out);

@@ -13,5 +13,4 @@ while($i<8)
    } while(false);
 }
 
-
 ?>
