@@ -327,8 +327,12 @@ void takeBack(size_t count)
 // of that line are taken back instead.
 void putLineEnd()
 {
+    // most lines end after text
+    int last = writtenBefore(1);
     size_t blanks = 0;
-    if (secondBlankLineHere(blanks))
+    if (last != '\n' && last != ' ')
+        put("\n", 1);
+    else if (secondBlankLineHere(blanks))
         takeBack(blanks);
     else
         put("\n", 1);

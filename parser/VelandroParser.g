@@ -109,11 +109,11 @@ languageValue
 sourceBody
     :   (   // Empty lines and comments are header items while the head lasts.
             options { warnWhenFollowAmbig = false; }
-        :   { !codeEndsHere() }? headerItem
+        :   headerItem
         )*
-        (   // a "<" that begins a line is stray, unless the code ends there
+        (   // a "<" that begins a line is stray; "<" "/script" ends the code
             options { warnWhenFollowAmbig = false; }
-        :   { !codeEndsHere() }? topLevelItem
+        :   topLevelItem
         )*
     ;
 
@@ -1428,7 +1428,8 @@ whileStatement
     catch [antlr::RecognitionException& ex] { abandonStatement(ex, statement); }
 
 // The block form of a while's body, in the wrapper, up to "/while" or to
-// the first step, which stands for it.
+// the first step, which stands for it (none when its broken header's line
+// was all of it).
 whileBlock
     :   blockStart
         (   options { generateAmbigWarnings = false; }
@@ -1606,7 +1607,7 @@ strayJump
 
 // The caught class and its variable. A syntax error in the line is reported
 // and the rest of it skipped: the catch block opens all the same, on what
-// the line gave (Exception and $e for what it did not).
+// the line gave (Exception and $_e for what it did not).
 catchHead
 { CatchHead head; }   // what it reads starts empty
     :   "catch" { beginCatch(); }

@@ -336,7 +336,10 @@ void ParserBase::skipExternLine(const antlr::RefToken& first)
 // strayLine: "extern" after code
 void ParserBase::skipMisplacedExtern()
 {
-    if (LA(1) == T::EOL || LA(1) == T::COLON || LA(1) == T::Q_COMMENT) {
+    size_t here = tokenPosition();
+    // a stretch looked at before without a "/extern" is not looked at again
+    bool noEnd = here >= externEndMissingFrom && here < externEndMissingTo;
+    if (!noEnd && (LA(1) == T::EOL || LA(1) == T::COLON || LA(1) == T::Q_COMMENT)) {
         unsigned int i = 1;
         while (LA(i) != T::SLASHEXTERN && LA(i) != T::CLOSEVEL && LA(i) != antlr::Token::EOF_TYPE)
             ++i;
@@ -347,6 +350,8 @@ void ParserBase::skipMisplacedExtern()
             }
             return;
         }
+        externEndMissingFrom = here;
+        externEndMissingTo = here + i;
     }
     skipRestOfLine();
 }
@@ -535,14 +540,6 @@ bool ParserBase::memberCallAhead()
         segment = true;
     }
     return false;
-}
-
-// statementEnd, declarationEnd, assignmentEnd, returnStatement ...: the code
-// ends here ("?>", the end of the input, or "<" "/script" of a page)
-bool ParserBase::codeEndsHere()
-{
-    return LA(1) == T::CLOSEVEL || LA(1) == antlr::Token::EOF_TYPE
-        || (LA(1) == T::LESSER && LA(2) == T::SLASHSCRIPT);
 }
 
 // expressionStatement: { assignmentAhead() }? assignmentStatement
@@ -1074,10 +1071,8 @@ void ParserBase::abandonCondition(const antlr::RecognitionException& ex)
     conditionBroken = true;
 }
 
-bool ParserBase::blockAbsent()
+bool ParserBase::noBlockAfterHeader()
 {
-    if (!conditionBroken)
-        return false;
     unsigned int i = 1;
     while (LA(i) == T::EOL || LA(i) == T::Q_COMMENT)
         ++i;

@@ -132,6 +132,7 @@ public:
     // extern block up to and with its "/extern" (the line alone when none
     // follows).
     void skipMisplacedExtern();
+    size_t externEndMissingFrom = 0, externEndMissingTo = 0;
     void reportStrayToken(const antlr::RefToken& token);
     void skipToEnumEnd();
     // After a syntax error inside an XML literal: its open elements closed,
@@ -168,10 +169,10 @@ protected:
     // chain's trial, which a plain name then never costs.
     bool memberStepAhead() { return LA(2) == T::DOT || LA(2) == T::LEFTSQUARE; }
     // Whether the header of the if at LA(1) is one operand (no comparison,
-    // "and", "or" or one-line body outside brackets) on its line, and the
-    // next line that holds anything begins with a comparison: the test lines
-    // of a composite if. Tokens only, so that a syntax error in the operand
-    // leaves the if its form.
+    // "and", "or" or one-line body outside brackets; a stray closer ends it)
+    // on its line, and the next line that holds anything begins with a
+    // comparison: the test lines of a composite if. Tokens only, so that a
+    // syntax error in the operand leaves the if its form.
     bool compositeIfAhead();
     // Whether LA(1) is a name with an index after it ("l[0]"): no type
     // begins so, and a trial parse of one would fail by throwing.
@@ -210,8 +211,12 @@ protected:
     }
     // Page code may end a statement at "?>", at the end tag of a script
     // element or at the end of the input.
-    bool codeEndsHere();
-    bool atEndOfInput() { return LA(1) == antlr::Token::EOF_TYPE; }
+    bool codeEndsHere()
+    {
+        int type = LA(1);
+        return type == T::CLOSEVEL || type == antlr::Token::EOF_TYPE
+            || (type == T::LESSER && LA(2) == T::SLASHSCRIPT);
+    }
     // A statement end (or the code's end) at LA(1).
     bool statementEndAhead()
     {
@@ -408,10 +413,11 @@ protected:
     bool headerEndsHere();
     void skipHeaderRest(bool atSemicolon);
     // After a header that has no condition ("while forever"): a token that
-    // ends it not is reported, and the rest of the header skipped.
+    // does not end it is reported, and the rest of the header skipped.
     void skipStrayHeaderRest();
     void abandonCondition(const antlr::RecognitionException& ex);
-    bool blockAbsent();
+    bool blockAbsent() { return conditionBroken && noBlockAfterHeader(); }
+    bool noBlockAfterHeader();
     void abandonForHeader(const antlr::RecognitionException& ex);
     // A catch line: reported, the rest of it skipped; the catch block opens
     // on what it gave.

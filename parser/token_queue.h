@@ -33,8 +33,8 @@ public:
     }
     TokenQueue(const TokenQueue&) = delete;
     TokenQueue& operator=(const TokenQueue&) = delete;
-    // The parser's guessing depth (inputState->guessing), read when the
-    // lexer fails.
+    // The parser's guessing depth (inputState->guessing), read when a token
+    // stream other than the lexer fails.
     void watchGuessing(const int* guessing) { guessing_ = guessing; }
 
     VELP_INLINE int type(unsigned int i) {

@@ -9,9 +9,11 @@
 // original only where it differs with the line gone, and the reports on
 // other lines may only be those that the line's absence brings.
 //
+// The mistakes in a program's structure follow below (StructureRecovery).
+//
 // VELP_RECOVERY_SHARE=1 ./translate_tests --gtest_filter='LineRecoveryShare.*'
-// prints the share of spoiled lines that cost only their own line, and
-// those that cost more.
+// prints the share of spoiled lines (and of structural mistakes) that cost
+// only their own line, by way of spoiling, and those that cost more.
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -30,6 +32,7 @@
 #include "VelandroLexer.hpp"
 #include "VelandroTokenTypes.hpp"
 #include "harness.h"
+#include "parser/statement_actions.h"
 
 namespace fs = std::filesystem;
 
@@ -236,19 +239,27 @@ Reports reportsOf(const Translation& t, const std::string& name, int line)
     return reports;
 }
 
+// The lines of two texts, and how many first and how many last lines they
+// share (the two runs not overlapping).
+struct SharedEnds {
+    std::vector<std::string> x, y;
+    size_t start = 0, end = 0;
+    SharedEnds(const std::string& a, const std::string& b) : x(splitLines(a)), y(splitLines(b))
+    {
+        while (start < x.size() && start < y.size() && x[start] == y[start])
+            ++start;
+        while (end < x.size() - start && end < y.size() - start
+               && x[x.size() - 1 - end] == y[y.size() - 1 - end])
+            ++end;
+    }
+};
+
 // How many lines of `a` are not among its first or last lines that `b` has
-// as well (the two runs not overlapping).
+// as well.
 size_t linesNotShared(const std::string& a, const std::string& b)
 {
-    std::vector<std::string> x = splitLines(a), y = splitLines(b);
-    size_t start = 0;
-    while (start < x.size() && start < y.size() && x[start] == y[start])
-        ++start;
-    size_t end = 0;
-    while (end < x.size() - start && end < y.size() - start
-           && x[x.size() - 1 - end] == y[y.size() - 1 - end])
-        ++end;
-    return x.size() - start - end;
+    SharedEnds ends(a, b);
+    return ends.x.size() - ends.start - ends.end;
 }
 
 // How many lines of `a` are not in `b`, in their order (the lines a longest
@@ -256,15 +267,11 @@ size_t linesNotShared(const std::string& a, const std::string& b)
 // that `b` shares.
 size_t linesLost(const std::string& a, const std::string& b)
 {
-    std::vector<std::string> x = splitLines(a), y = splitLines(b);
-    size_t start = 0;
-    while (start < x.size() && start < y.size() && x[start] == y[start])
-        ++start;
-    size_t end = 0;
-    while (end < x.size() - start && end < y.size() - start
-           && x[x.size() - 1 - end] == y[y.size() - 1 - end])
-        ++end;
-    size_t n = x.size() - start - end, m = y.size() - start - end;
+    SharedEnds ends(a, b);
+    const std::vector<std::string>& x = ends.x;
+    const std::vector<std::string>& y = ends.y;
+    size_t start = ends.start;
+    size_t n = x.size() - start - ends.end, m = y.size() - start - ends.end;
     if (n == 0 || m == 0 || n * m > 1000000)
         return n;
     std::vector<std::vector<size_t>> common(n + 1, std::vector<size_t>(m + 1, 0));
@@ -505,17 +512,6 @@ int bracketDepthStep(int type)
 
 bool isTypeKeyword(int type) { return type >= T::LITERAL_void && type <= T::LITERAL_object; }
 
-bool beginsOneLineBody(int type)
-{
-    switch (type) {
-    case T::QUESTION: case T::LITERAL_break: case T::LITERAL_continue: case T::LITERAL_print:
-    case T::LITERAL_return: case T::LITERAL_echo: case T::LITERAL_let: case T::LITERAL_input:
-        return true;
-    default:
-        return false;
-    }
-}
-
 bool beginsTestLineOf(int type)
 {
     switch (type) {
@@ -537,7 +533,7 @@ std::vector<size_t> conditionTokens(const SourceView& view, int line, size_t fro
     int depth = 0;
     for (size_t k = from; k < t.size(); ++k) {
         int type = view.tokens[t[k]].type;
-        if (depth == 0 && (type == T::COLON || type == T::EOL || type == T::SEMI || beginsOneLineBody(type)))
+        if (depth == 0 && (type == T::COLON || type == T::EOL || type == T::SEMI || isOneLineStart(type)))
             return type == T::EOL && !condition.empty() && continuesLine(view.tokens[condition.back()].type)
                 ? std::vector<size_t>() : condition;
         depth += bracketDepthStep(type);
@@ -595,14 +591,14 @@ bool isBlockHeadLine(const SourceView& view, int line)
         int depth = 0;
         for (size_t k = 1; k < t.size(); ++k) {
             int type = view.tokens[t[k]].type;
-            if (depth == 0 && (type == T::COLON || beginsOneLineBody(type)))
+            if (depth == 0 && (type == T::COLON || isOneLineStart(type)))
                 return false;
             depth += bracketDepthStep(type);
         }
         return true;
     }
     default:
-        return view.tokens[t[t.size() - 2]].type == T::RIGHTPAR && isFunctionHead(view, line);
+        return t.size() >= 2 && view.tokens[t[t.size() - 2]].type == T::RIGHTPAR && isFunctionHead(view, line);
     }
 }
 
