@@ -120,12 +120,13 @@ bool ParserBase::closerAhead()
     if (keyword && openStatementTakes(type))
         return true;
     if (!keyword) {
-        // a closing keyword misspelt ("/fi"), with a do's tail perhaps
+        // a closing keyword misspelt ("/fi"), with a do's tail or a while's
+        // step perhaps
         int after = LA(3);
         bool misspelt = type == T::DIV && LA(2) == T::ID
             && (after == T::EOL || after == T::Q_COMMENT || after == T::SEMI || after == T::LITERAL_while
-                || after == T::LITERAL_until || after == T::LITERAL_forever || after == T::CLOSEVEL
-                || after == antlr::Token::EOF_TYPE);
+                || after == T::LITERAL_until || after == T::LITERAL_forever || after == T::LITERAL_let
+                || after == T::CLOSEVEL || after == antlr::Token::EOF_TYPE);
         if (!misspelt)
             return false;
     }

@@ -115,6 +115,18 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     CommandResult lint = runCommand("php -l " + expectedPhp);
     EXPECT_EQ(lint.status, 0) << expectedPhp << " fails php -l:\n" << lint.out << lint.err;
 
+    // no two empty lines (or lines of blanks) in a row, but in a page's text
+    if (rule == StartRule::sourceFile) {
+        std::istringstream lines(result.php);
+        std::string line;
+        bool empty = false;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            bool blank = line.find_first_not_of(' ') == std::string::npos;
+            EXPECT_FALSE(blank && empty) << expectedPhp << ":" << number << ": a second empty line";
+            empty = blank;
+        }
+    }
+
     Expected expected = readDiagnostics(file);
     EXPECT_FALSE(result.escaped);
     EXPECT_TRUE(result.closed);

@@ -1049,7 +1049,7 @@ INSTANTIATE_TEST_SUITE_P(Sources, StructureRecovery, testing::ValuesIn(silentSou
 
 // The generator's programs of a few fixed seeds, each printed by one run of
 // the generator: those velp translates without a diagnostic.
-constexpr int generatedSeeds[] = {3, 11, 29, 47, 83, 131};
+constexpr int generatedSeeds[] = {3, 11, 29, 47, 83, 131, 202};
 constexpr size_t generatedPlacesPerKind = 12;
 
 Source generatedSource(int seed)

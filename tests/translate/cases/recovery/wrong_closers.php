@@ -33,5 +33,14 @@ for($i=1;$i<=2;$i++)
 }
 
 echo $n, "\n";
+while($n>3)
+{
+   do
+   {
+      $n=$n-1;
+   } while(false);
+   $n=$n-1;
+}
+echo $n, "\n";
 
 ?>
