@@ -254,6 +254,23 @@ struct SharedEnds {
     }
 };
 
+// What a spoiled translation costs beside its own line: a translation that
+// did not end, a report on another line that `expected` has not, a line
+// count other than `lines`.
+void costOtherwise(std::ostream& cost, const Translation& t, const Reports& reports, const Reports& expected,
+                   int lines)
+{
+    if (t.escaped || !t.closed)
+        cost << " the translation did not end;";
+    for (const std::string& row : reports.elsewhere)
+        if (expected.elsewhere.count(row) < reports.elsewhere.count(row)) {
+            cost << " a report on another line (" << row << ");";
+            break;
+        }
+    if (t.lines != lines)
+        cost << " " << t.lines - 1 << " lines counted instead of " << lines - 1 << ";";
+}
+
 // How many lines of `a` are not among its first or last lines that `b` has
 // as well.
 size_t linesNotShared(const std::string& a, const std::string& b)
@@ -304,19 +321,11 @@ std::string costBeyondLine(const Source& source, const std::string& name, int li
     Reports reports = reportsOf(t, name, line);
     Reports absent = reportsOf(without, name, line);
     std::ostringstream cost;
-    if (t.escaped || !t.closed)
-        cost << " the translation did not end;";
     if (reports.syntaxOnLine == 0)
         cost << " no syntax error reported on it;";
     if (reports.syntaxOnLine > 1)
         cost << " " << reports.syntaxOnLine << " syntax errors;";
-    for (const std::string& row : reports.elsewhere)
-        if (absent.elsewhere.count(row) < reports.elsewhere.count(row)) {
-            cost << " a report on another line (" << row << ");";
-            break;
-        }
-    if (t.lines != original.lines)
-        cost << " " << t.lines - 1 << " lines counted instead of " << original.lines - 1 << ";";
+    costOtherwise(cost, t, reports, absent, original.lines);
     if (spoil.keepsStatement) {
         if (t.php != original.php)
             cost << " the PHP changed;";
@@ -802,32 +811,32 @@ std::vector<SpoiledSource> lineAfterCode(const SourceView& view, const std::vect
     return spoiled;
 }
 
-std::vector<SpoiledSource> lexicalMistake(const SourceView& view, const std::vector<StatementLine>& statements)
+// Each statement line with one of `endings` after it in turn, which costs
+// the line: what it leaves is the source with the line gone.
+std::vector<SpoiledSource> withEndings(const SourceView& view, const std::vector<StatementLine>& statements,
+                                       const std::vector<std::string>& endings)
 {
-    static const char* const mistakes[] = {" % 2", " !", ", \"\\q\""};
     std::vector<SpoiledSource> spoiled;
     size_t n = 0;
     for (const StatementLine& at : statements) {
-        std::string text = view.text(at.line) + mistakes[n++ % std::size(mistakes)];
+        std::string ending = endings[n++ % endings.size()];
+        // a template goes on over lines: only one no later backquote closes
+        if (ending.find('`') != std::string::npos && view.hasTemplate)
+            ending = endings[0];
+        std::string text = view.text(at.line) + ending;
         spoiled.push_back({withLine(view.lines, at.line, text), at.line, withLine(view.lines, at.line, ""), text});
     }
     return spoiled;
 }
 
+std::vector<SpoiledSource> lexicalMistake(const SourceView& view, const std::vector<StatementLine>& statements)
+{
+    return withEndings(view, statements, {" % 2", " !", ", \"\\q\""});
+}
+
 std::vector<SpoiledSource> textLeftOpen(const SourceView& view, const std::vector<StatementLine>& statements)
 {
-    static const char* const openings[] = {" + \"open", " + 'open", " + `open"};
-    std::vector<SpoiledSource> spoiled;
-    size_t n = 0;
-    for (const StatementLine& at : statements) {
-        const char* opening = openings[n++ % std::size(openings)];
-        // a template goes on over lines: only one no later backquote closes
-        if (opening[3] == '`' && view.hasTemplate)
-            opening = openings[0];
-        std::string text = view.text(at.line) + opening;
-        spoiled.push_back({withLine(view.lines, at.line, text), at.line, withLine(view.lines, at.line, ""), text});
-    }
-    return spoiled;
+    return withEndings(view, statements, {" + \"open", " + 'open", " + `open"});
 }
 
 std::vector<SpoiledSource> returnInTry(const SourceView& view)
@@ -977,17 +986,9 @@ StructuralOutcome spoilStructure(const Source& source, size_t perKind = 0)
             Reports reports = reportsOf(t, name, place.line);
             Reports expected = reportsOf(reference, name, place.line);
             std::ostringstream cost;
-            if (t.escaped || !t.closed)
-                cost << " the translation did not end;";
             if (reports.onLine != expected.onLine + 1)
                 cost << " " << reports.onLine << " reports on its line;";
-            for (const std::string& row : reports.elsewhere)
-                if (expected.elsewhere.count(row) < reports.elsewhere.count(row)) {
-                    cost << " a report on another line (" << row << ");";
-                    break;
-                }
-            if (t.lines != reference.lines)
-                cost << " " << t.lines - 1 << " lines counted instead of " << reference.lines - 1 << ";";
+            costOtherwise(cost, t, reports, expected, reference.lines);
             std::string php = comparable(t.php), expectedPhp = comparable(reference.php);
             switch (spoil.compare) {
             case Compare::same:
