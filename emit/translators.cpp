@@ -1,6 +1,7 @@
 #include "emit/translators.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "emit/code_buffer.h"
 #include "emit/expr_levels.h"
@@ -29,6 +30,55 @@ static std::string escapeForDoubleQuotes(const std::string& text)
     return out;
 }
 
+namespace {
+
+// The folder as it is on disk, links resolved, with a "/" after it; false
+// when it cannot be said (it is not there).
+bool resolvedFolder(const std::string& folder, std::string& resolved)
+{
+    char* real = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (!real)
+        return false;
+    resolved = real;
+    std::free(real);
+    if (resolved.empty() || resolved.back() != '/')
+        resolved += '/';
+    return true;
+}
+
+// `file` as the folder `from` sees it. PHP's __DIR__ is the including
+// file's folder with its links resolved, and a path from there is followed
+// on disk: so the path goes between the two folders as they are on disk,
+// and only when one is not there between their names.
+std::string pathFromFolder(const std::string& from, const std::string& file)
+{
+    size_t slash = file.rfind('/');
+    std::string fileFolder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+    std::string realFrom, realFileFolder;
+    if (resolvedFolder(from, realFrom) && resolvedFolder(fileFolder, realFileFolder)) {
+        std::string relative = relativeFileName(realFrom, realFileFolder + file.substr(slash + 1));
+        if (!relative.empty())
+            return relative;
+    }
+    return relativeFileName(from, file);
+}
+
+}  // namespace
+
+std::string includedFileText(const std::string& path, const std::string& includingFile,
+                             const std::string& includeFolder)
+{
+    const bool fromRoot = !path.empty() && (path[0] == '/' || (path.size() >= 2 && path[1] == ':'));
+    if (!fromRoot) {
+        size_t slash = includingFile.rfind('/');
+        std::string folder = slash == std::string::npos ? "" : includingFile.substr(0, slash + 1);
+        std::string relative = pathFromFolder(folder, includeFolder + path);
+        if (!relative.empty())
+            return "__DIR__.\"/" + escapeForDoubleQuotes(relative) + "\"";
+    }
+    return "\"" + escapeForDoubleQuotes(path) + "\"";
+}
+
 std::string includeTarget(const std::string& literal, const std::string& includingFile,
                           const std::string& includeFolder)
 {
@@ -36,16 +86,7 @@ std::string includeTarget(const std::string& literal, const std::string& includi
     size_t dot = path.rfind('.');
     if (dot != std::string::npos && equalsIgnoreCase(path.substr(dot), ".vel"))
         path.erase(dot);
-    path += phpExtension;
-    const bool fromRoot = !path.empty() && (path[0] == '/' || (path.size() >= 2 && path[1] == ':'));
-    if (!fromRoot) {
-        size_t slash = includingFile.rfind('/');
-        std::string folder = slash == std::string::npos ? "" : includingFile.substr(0, slash + 1);
-        std::string relative = relativeFileName(folder, includeFolder + path);
-        if (!relative.empty())
-            return "__DIR__.\"/" + escapeForDoubleQuotes(relative) + "\"";
-    }
-    return "\"" + escapeForDoubleQuotes(path) + "\"";
+    return includedFileText(path + phpExtension, includingFile, includeFolder);
 }
 
 std::string toDoubleQuoted(const std::string& literal)
@@ -163,8 +204,14 @@ std::string wrapIntval(const std::string& text)
 
 std::string nilArgumentText(int parameterType, bool predefined)
 {
-    if (!predefined)
-        return "null";
+    if (!predefined) {
+        // what a declaration of the parameter's type holds of nil, so that
+        // the parameter passes on no null PHP would deprecate
+        bool typed = parameterType == typeText || parameterType == typeCharPtr ||
+                     parameterType == typeBoolean || isArrayType(parameterType) ||
+                     (parameterType >= typeByte && parameterType <= typeSmallReal);
+        return typed ? defaultValueOf(parameterType) : "null";
+    }
     switch (parameterType) {
     case typeText: case typeCharPtr:
         return "\"\"";
@@ -179,6 +226,17 @@ std::string nilArgumentText(int parameterType, bool predefined)
 }
 
 bool isFractional(int type) { return type == typeReal || type == typeNumber; }
+
+bool mayHoldNil(int type, const std::string& text)
+{
+    if (type != typeInteger && type != typeNatural && type != typeByte && type != typeLong)
+        return false;
+    // a number written out holds itself, and a sign or "~" gives an integer
+    return !text.empty() && text[0] != '~' && text[0] != '-' && text[0] != '+' &&
+           text.find_first_not_of("0123456789") != std::string::npos;
+}
+
+std::string asInteger(const std::string& text) { return "(int)(" + text + ")"; }
 
 std::string cutFraction(std::string text, int type)
 {
@@ -283,8 +341,31 @@ std::string inArrayText(const std::string& subject, const std::string& container
 {
     bool texts = subjectType == typeText || subjectType == typeCharPtr ||
                  elementType(containerType) == typeText;
-    return "in_array(" + subject + "," + container + (texts ? ",true)" : ")");
+    bool strict = texts || comparedByIdentity(subjectType) || comparedByIdentity(containerType);
+    return "in_array(" + subject + "," + container + (strict ? ",true)" : ")");
 }
+
+namespace {
+// Elements kept or dropped by identity (===), keys kept as the set
+// functions keep them.
+const char* const identityDiff =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return !in_array($x,$b,true);});})";
+const char* const identityIntersect =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return in_array($x,$b,true);});})";
+// the first of equal elements stays, as array_unique keeps it
+const char* const identityUnique =
+    "(function($a){return array_filter($a,function($x,$k)use($a){return array_search($x,$a,true)"
+    "===$k;},ARRAY_FILTER_USE_BOTH);})";
+}
+
+bool comparedByIdentity(int type)
+{
+    return type == typeObject || type == typeObjectArray;
+}
+
+const char* setDifferenceName(bool identity) { return identity ? identityDiff : "array_diff"; }
+
+const char* setUniqueName(bool identity) { return identity ? identityUnique : "array_unique"; }
 
 bool isListType(int type)
 {
@@ -329,22 +410,23 @@ std::string withoutListValues(const std::string& text)
 // writes: array_intersect(L,R), array_unique(array_merge(L,R)),
 // array_unique(array_merge(array_diff(L,R),array_diff(R,L))); on a list
 // (`list`) in array_values(...), so that its elements are numbered from 0 again
-void translateListSetOp(int code, bool list)
+void translateListSetOp(int code, bool list, bool identity)
 {
     const std::string& l = leftOperandText;
     const std::string& r = rightOperandText;
+    const std::string diff = setDifferenceName(identity), unique = setUniqueName(identity);
     switch (code) {
     case 1:
-        setOperationText = "array_intersect(" + l + "," + r + ")";
+        setOperationText = (identity ? identityIntersect : "array_intersect") + ("(" + l + "," + r + ")");
         break;
     case 2:
-        setOperationText = "array_unique(array_merge(" + l + "," + r + "))";
+        setOperationText = unique + "(array_merge(" + l + "," + r + "))";
         break;
     case 3: {
         // each operand stands twice
         RepeatedText left = repeatedText(l), right = repeatedText(r);
-        setOperationText = "array_unique(array_merge(array_diff(" + left.first + "," +
-                           right.first + "),array_diff(" + right.again + "," + left.again + ")))";
+        setOperationText = unique + "(array_merge(" + diff + "(" + left.first + "," + right.first +
+                           ")," + diff + "(" + right.again + "," + left.again + ")))";
         break;
     }
     default:
@@ -357,6 +439,7 @@ void translateListSetOp(int code, bool list)
 void translateListOperator()
 {
     int left = popLeftType();
+    bool identity = comparedByIdentity(left) || comparedByIdentity(currentType);
     // a var operand may hold a single value: as an array it is one
     bool castLeft = left == typeVar, castRight = currentType == typeVar;
     if (left == typeVar)
@@ -405,7 +488,7 @@ void translateListOperator()
     if (isListType(left))
         leftOperandText = withoutListValues(leftOperandText);
     if (isArrayKind(currentType))
-        translateListSetOp(code, isListType(left));
+        translateListSetOp(code, isListType(left), identity);
     else
         reportError(Msg::needsBooleansOrArrays);
     exprAppend(setOperationText);

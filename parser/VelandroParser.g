@@ -155,10 +155,7 @@ importPath
         path:STRING_LITERAL
         ( RIGHTPAR )?
         { translateImport(text(path)); }
-        (   newLine
-        |   SEMI
-        |   trailingComment[false]
-        )
+        headerLineEnd
     ;
 
 // The file after "include": a Velandro or PHP file becomes an include_once;
@@ -172,10 +169,18 @@ includePath
             ( ID | MINUS | INTEGER | REAL_LITERAL | DIV | DOT | BACKSLASH )*
             GREATER
         )
-        (   newLine
-        |   SEMI
-        |   trailingComment[false]
-        )
+        headerLineEnd
+    ;
+
+// The end of an import or include line; in page code also the end of the
+// code, which stays for the page rule (the line is written all the same).
+headerLineEnd
+{ if (codeEndsHere()) return; }
+    :   newLine
+    |   SEMI
+    |   trailingComment[false]
+        // Never taken (the init action takes these tokens).
+    |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
 
 topLevelItem
@@ -612,7 +617,7 @@ classArrayPairs
 
 // The modifiers of a declaration, which begins with them.
 modifiers
-    :   { beginDeclaration(); }
+    :   { beginDeclaration(tokensAhead()); }
         ( modifier )*
     ;
 
@@ -1754,8 +1759,8 @@ expression
 // line. A syntax error in it, or a token after it that ends neither, is
 // reported where it stands and the rest of the condition skipped: the
 // statement goes on with its block, on "null" for the condition (an if or
-// a while with no block on the lines after it, none further right than its
-// keyword, has an empty one). A syntax error in any other expression but an
+// a while with no block after it, no line further right than its keyword
+// and no closer, has an empty one). A syntax error in any other expression but an
 // argument goes to the statement around it.
 condition
 { RecoveredCondition value(*this); }

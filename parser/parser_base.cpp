@@ -914,9 +914,9 @@ void ParserBase::abandonParameters(const antlr::RecognitionException& ex)
     }
 }
 
-void ParserBase::beginDeclaration()
+void ParserBase::beginDeclaration(const TokenPeek* ahead)
 {
-    ::beginDeclaration();
+    ::beginDeclaration(ahead);
     if (!inFunction && translating()) {
         definitionColumn = columnOf(1);
         if (!inClass)
@@ -1082,7 +1082,7 @@ bool ParserBase::noBlockAfterHeader()
         return true;
     if (isStatementPart(type) || type == T::SLASHIF || type == T::SLASHWHILE)
         return false;
-    return columnOf(i) <= innermostStatementColumn();
+    return columnOf(i) <= innermostStatementColumn() && !innermostBlockCloses(tokenCursor());
 }
 
 void ParserBase::abandonForHeader(const antlr::RecognitionException& ex)

@@ -89,7 +89,8 @@ public:
     void skipLiteralsLeftOpen();
     // Set when the last condition was broken; then an if or a while whose
     // next line of code stands no further right than its keyword (and is
-    // none of its parts) has no block (the header's line was all of it).
+    // none of its parts), and whose closer does not follow, has no block
+    // (the header's line was all of it).
     bool conditionBroken = false;
     // One report a line: true for the first syntax error of `line`.
     bool firstErrorOfLine(int line);
@@ -373,7 +374,7 @@ protected:
     void abandonFunction(const antlr::RecognitionException& ex);
     // A declaration begins (::beginDeclaration); outside a function, where
     // its line begins is where a definition stands.
-    void beginDeclaration();
+    void beginDeclaration(const TokenPeek* ahead);
     int definitionColumn = 1;
     // What ends a function's block body in place of its final return: a
     // definition at a line's start, at or left of where the function's

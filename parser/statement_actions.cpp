@@ -1,5 +1,6 @@
 #include "parser/statement_actions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "VelandroTokenTypes.hpp"
@@ -399,6 +400,15 @@ void skipCaseBlock(const TokenCursor& tokens)
         skipRestOfLine(tokens);
 }
 
+// blockAbsent: whether the block of the innermost open statement, from its
+// first line on, closes with its closer before the code ends (looked at only)
+bool innermostBlockCloses(const TokenCursor& tokens)
+{
+    if (openClosers.empty())
+        return false;
+    return skipFrom(tokens, {openClosers.back().closer}, true, false);
+}
+
 // skipBadStatement: the rest of a compound statement whose header is bad
 void skipBlockAfterHeader(const TokenCursor& tokens, int keyword)
 {
@@ -504,6 +514,9 @@ void completeCompositeComparison(const CompositeComparison& test)
 {
     int operatorAt = test.operatorAt, valueAt = test.valueAt;
     int tested = identifierSlotType();
+    const std::string& text = exprText[exprLevel];
+    size_t value = valueAt < 0 ? 0 : std::min(static_cast<size_t>(valueAt), text.size());
+    bool nothing = comparesObjectWithNothing(tested, identifierSlotName(), currentType, text.substr(value));
     if (currentType == typeNil)
         exprAppend(defaultValueOf(tested));
     else if (exprLength() == valueAt)
@@ -511,6 +524,8 @@ void completeCompositeComparison(const CompositeComparison& test)
     else if (expressionOperators > 0 && !isParenthesized(exprText[exprLevel].substr(valueAt)))
         wrapExpressionFrom(valueAt);
     settleEquality(operatorAt, tested, currentType, false);
+    if (nothing)
+        compareWithNothing(operatorAt);
     checkRelational(tested, currentType);
 }
 
@@ -759,6 +774,7 @@ void beginRangeSpec()
 void takeRangeStart()
 {
     rangeStart = currentBound();
+    rangeStart.text = rangeBoundText(rangeStart.text, currentType);
     resetExpressions();
 }
 
@@ -767,6 +783,7 @@ void takeRangeStart()
 void takeRangeEnd()
 {
     rangeEnd = currentBound();
+    rangeEnd.text = rangeBoundText(rangeEnd.text, currentType);
     if (rangeStart.constant && rangeEnd.constant && rangeEnd.value < rangeStart.value)
         rangeDescending = 1;
 }

@@ -96,6 +96,10 @@ void skipCompoundStatement(const TokenCursor& tokens);
 // The same from inside the header of a block-form statement of the given
 // keyword: the rest of the header, the block and its closing line.
 void skipBlockAfterHeader(const TokenCursor& tokens, int keyword);
+// Whether the block of the innermost open statement, which begins at the
+// first token, closes with its closing keyword (or a while's step) before
+// the end of the code; looks only.
+bool innermostBlockCloses(const TokenCursor& tokens);
 // Whether the rest of the line holds a one-line body (a one-line start
 // before any ":").
 bool lineHoldsOneLineBody(const TokenCursor& tokens);

@@ -61,7 +61,7 @@ function sumList($head)
 {
    $total=0;
    $n=$head;
-   while($n!==null)
+   while($n!=null)
    {
       do
       {
