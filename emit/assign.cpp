@@ -221,7 +221,7 @@ int holdValuesReadBack()
         incGenerator();
         ++held;
         std::string temp = newTempName();
-        emitString(temp + "=" + value.text + ";\n");
+        emitText(temp + "=" + value.text + ";\n");
         emitIndent();
         value.text = temp;
     }
@@ -257,13 +257,13 @@ void translateAssignUnpack()
 {
     incGenerator();
     std::string temp = newTempName();
-    emitString(temp + "=" + currentRvalue() + ";\n");
+    emitText(temp + "=" + currentRvalue() + ";\n");
     for (int i = 0; i < lvalueList.count; ++i) {
         translateMultipleAssignment();
         emitIndent();
-        emitString(currentLvalue());
+        emitText(currentLvalue());
         emitAssignOperator();
-        emitString((i == 0 ? "reset(" : "next(") + temp + ");\n");
+        emitText((i == 0 ? "reset(" : "next(") + temp + ");\n");
         nextLvalue();
     }
     decGenerator();
@@ -280,7 +280,7 @@ void translateAssignLoop()
     incGenerator();
     std::string temp = newTempName();
     const RvalueEntry value = rvalueList.atCursor();
-    emitString(temp + "=" + value.text + ";\n");
+    emitText(temp + "=" + value.text + ";\n");
     for (int n = lvalueList.count; n > 0; --n) {
         translateMultipleAssignment();
         // A scalar was wrapped, or not, for the first target: a target of
@@ -311,9 +311,9 @@ void translateAssignLoop()
             line = dollarName(stripDollar(currentLvalue()));
         }
         emitIndent();
-        emitString(line);
+        emitText(line);
         emitAssignOperator();
-        emitString(copy + ";\n");
+        emitText(copy + ";\n");
         newlineState = 1;
         nextLvalue();
     }
@@ -358,12 +358,12 @@ void emitTargetName(const std::string& lvalue)
     std::string_view name = withoutDollar(lvalue);
     bool dollar = takesDollar(name);
     if (dollar == (name.size() != lvalue.size())) {
-        emitString(lvalue);
+        emitText(lvalue);
         return;
     }
     if (dollar)
         emitChar('$');
-    emitString(std::string(name));
+    emitText(std::string(name));
 }
 
 // A compound operator that can leave a fraction in an integer target.
@@ -392,7 +392,7 @@ void writePlainAssignment(const std::string& lvalue, const std::string& value, i
 {
     if (isFractionalStep(assignOperator, l, r) && r != typeNil) {
         std::string name = dollarName(stripDollar(lvalue));
-        emitString(name + "=" + wrapIntval(name + assignOperator + rightOperand(value)) + ";\n");
+        emitText(name + "=" + wrapIntval(name + assignOperator + rightOperand(value)) + ";\n");
         return;
     }
     if (isIntegerOperator(assignOperator) && (isFractional(l) || isFractional(r)) && r != typeNil) {
@@ -403,19 +403,19 @@ void writePlainAssignment(const std::string& lvalue, const std::string& value, i
         std::string right = isFractional(r) ? cutFraction(value, r) : "(" + value + ")";
         std::string op = assignOperator == '<' ? "<<" : assignOperator == '>' ? ">>"
                                                     : std::string(1, assignOperator);
-        emitString(name + "=" + left + op + right + ";\n");
+        emitText(name + "=" + left + op + right + ";\n");
         return;
     }
     emitTargetName(lvalue);
     emitAssignOperator();
     if (r == typeNil) {
         // nil stands for the target type's empty value; it is refused here.
-        emitString(defaultValueOf(l));
+        emitText(defaultValueOf(l));
         reportCantAssign(l, r);
     } else if (needsIntval(l, r)) {
-        emitString(wrapIntval(value));
+        emitText(wrapIntval(value));
     } else {
-        emitString(value);
+        emitText(value);
     }
     emitText(";\n");
 }
@@ -438,22 +438,22 @@ void writeArrayAssignment(const std::string& text, std::string value, int l, int
     bool identity = comparedByIdentity(l) || comparedByIdentity(r);
     switch (op) {
     case '+':
-        emitString(target + (kind == typeDict ? "=array_replace(" : "=array_merge(") + operand +
+        emitText(target + (kind == typeDict ? "=array_replace(" : "=array_merge(") + operand +
                    "," + value + ");\n");
         break;
     case '-': {
         std::string diff = setDifferenceName(identity);
         if (isListType(kind))
-            emitString(target + "=array_values(" + diff + "(" + operand + "," + value + "));\n");
+            emitText(target + "=array_values(" + diff + "(" + operand + "," + value + "));\n");
         else
-            emitString(target + "=" + diff + "(" + operand + "," + value + ");\n");
+            emitText(target + "=" + diff + "(" + operand + "," + value + ");\n");
         break;
     }
     default: {
         leftOperandText = operand;
         rightOperandText = value;
         translateListSetOp(op == '|' ? 2 : op == '^' ? 3 : 1, isListType(kind), identity);
-        emitString(target + "=" + setOperationText + ";\n");
+        emitText(target + "=" + setOperationText + ";\n");
         break;
     }
     }
@@ -547,11 +547,11 @@ void translateArrayAssignOp()
             reportErrorText("ERROR_EQUAL");
         if (l == typeDict && r == typeNil) {
             refillAsArraySlice();
-            emitString(translateDictRemoval(assignInterval) + ";\n");
+            emitText(translateDictRemoval(assignInterval) + ";\n");
             return;
         }
         assignInterval.valueText = r == typeNil ? "false" : value;
-        emitString(translateInterval(assignInterval) + ";\n");
+        emitText(translateInterval(assignInterval) + ";\n");
         return;
     default:
         internalError(5002);
@@ -591,12 +591,12 @@ void translateErrorAssign()
         value = currentRvalue();
 
     if (r == typeText) {
-        emitString("if(($error=@(" + value + "))!=\"\" || " + target + "===null)");
-        emitString(target + "=$error;\n");
+        emitText("if(($error=@(" + value + "))!=\"\" || " + target + "===null)");
+        emitText(target + "=$error;\n");
         emitIndent();
         emitText("else $error=false;\n");
     } else {
-        emitString("if(($error=@(" + value + "))!==false || " + target + "===null) ");
-        emitString(target + "=$error;\n");
+        emitText("if(($error=@(" + value + "))!==false || " + target + "===null) ");
+        emitText(target + "=$error;\n");
     }
 }

@@ -115,7 +115,7 @@ void emitGlobalDeclaration()
     std::string line = "global ";
     if (codeBuffer.empty() || codeBuffer[0] != '$')
         line += "$";
-    emitString(line + codeBuffer + ";\n");
+    emitText(line + codeBuffer + ";\n");
     newlineState = 1;
     emitIndent();
 }
@@ -346,7 +346,7 @@ void emitClassAttribute(const std::string& name, const std::string& value, bool 
     text += attributeTypePrefix(name) + "$" + name;
     if (constant)
         text += "=" + value;
-    emitString(text + ";");
+    emitText(text + ";");
     if (constant)
         return;
     if (isStatic) {

@@ -285,7 +285,7 @@ void clearExpression()
     current().clear();
     exprConstant[exprLevel].restart();
 }
-void emitCurrentExpression() { emitString(current()); }
+void emitCurrentExpression() { emitText(current()); }
 void setExprType() { exprType[exprLevel] = currentType; }
 
 int exprTypeAt(int level)

@@ -62,7 +62,6 @@ inline void emitText(const char* text)
         emitBytes(text, std::char_traits<char>::length(text));
 }
 inline void emitText(const std::string& text) { emitBytes(text.data(), text.size()); }
-inline void emitString(const std::string& text) { emitBytes(text.data(), text.size()); }
 inline void emitChar(char c) { emitBytes(&c, 1); }
 
 void emitNewline();

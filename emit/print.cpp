@@ -24,15 +24,15 @@ void emitPrint()
 {
     if (exprLevel == 0 && isArrayType(exprTypeAt(0))) {
         emitText("print_r(");
-        emitString(exprText[0]);
-        emitString(afterArray);
+        emitText(exprText[0]);
+        emitText(afterArray);
     } else {
         emitEcho(true);
-        emitString(afterValues);
+        emitText(afterValues);
     }
 }
 
-void emitEmptyPrint() { emitString(emptyLine); }
+void emitEmptyPrint() { emitText(emptyLine); }
 
 void emitEcho(bool spaced)
 {
@@ -43,16 +43,16 @@ void emitEcho(bool spaced)
         currentType = exprTypeAt(i);
         if (isArrayType(currentType) || currentType == typeVar) {
             emitText("var_export(");
-            emitString(exprText[i]);
+            emitText(exprText[i]);
             emitText(",true)");
         } else if (currentType == typeTuple) {
             // the results of a function that gives several, as a list
             // of them prints
             emitText("implode(\" \",");
-            emitString(exprText[i]);
+            emitText(exprText[i]);
             emitText(")");
         } else {
-            emitString(exprText[i]);
+            emitText(exprText[i]);
         }
     }
 }
@@ -61,7 +61,7 @@ void emitInput(const std::string& target, int targetType, const std::string& pro
 {
     if (!prompt.empty()) {
         emitIndented("echo ");
-        emitString(prompt);
+        emitText(prompt);
         endStatement();
     }
     emitIndented(target + "=" + inputLineText(targetType));

@@ -88,7 +88,7 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
         head += descending ? "+=-1" : "++";
     }
     head += ')';
-    emitString(head);
+    emitText(head);
     emitOpenBrace();
 }
 
@@ -133,7 +133,7 @@ void emitForeachHeader(const std::string& collection, const std::string& variabl
         head += valueVariable;
     }
     head += ")\n";
-    emitString(head);
+    emitText(head);
     emitIndented("{");
 }
 
@@ -146,11 +146,11 @@ void emitTextLoopHeader(std::string text, const std::string& variable,
     std::string length = "$_L" + scopeText;
     // The loop walks a copy: the body may change the text, a name too.
     std::string temp = newTempName();
-    emitString(temp + "=" + text);
+    emitText(temp + "=" + text);
     endStatement();
     emitIndent();
     text = temp;
-    emitString(length + "=strlen(" + text + ")");
+    emitText(length + "=strlen(" + text + ")");
     endStatement();
     emitIndented("for(" + index + " = 0; " + index + " < " + length + "; " + index + "++)");
     emitOpenBrace();
@@ -158,13 +158,13 @@ void emitTextLoopHeader(std::string text, const std::string& variable,
     std::string character = text + "[" + index + "]";
     if (keyValue) {
         emitIndentDelta(1);
-        emitString(variable + "=" + index);
+        emitText(variable + "=" + index);
         endStatement();
         emitIndentDelta(1);
-        emitString(valueVariable + "=" + character);
+        emitText(valueVariable + "=" + character);
     } else {
         emitIndentDelta(1);
-        emitString(variable + "=" + character);
+        emitText(variable + "=" + character);
     }
     endStatement();
 }

@@ -256,9 +256,9 @@ void emitReturnValue()
         return;
     }
     if (currentType == typeNil)
-        emitString(defaultValueOf(currentFunction->returnTypeAt()));
+        emitText(defaultValueOf(currentFunction->returnTypeAt()));
     else if (currentFunction->returnTypeAt() == typeInteger && currentType != typeInteger)
-        emitString(wrapIntval(currentExpression()));
+        emitText(wrapIntval(currentExpression()));
     else
         emitCurrentExpression();
     currentFunction->addReturnedType(currentType);
@@ -310,7 +310,7 @@ void translateArrayRemoveAt(const std::string& element)
     std::string container, index;
     if (!splitLastIndex(element, container, index))
         return;
-    emitString("array_splice(" + dollarName(container) + "," + index + ",1);\n");
+    emitText("array_splice(" + dollarName(container) + "," + index + ",1);\n");
 }
 
 void translateArrayRemoveValue(const std::string& element)
@@ -318,7 +318,7 @@ void translateArrayRemoveValue(const std::string& element)
     std::string container, index;
     if (!splitLastIndex(element, container, index))
         return;
-    emitString("unset(" + dollarName(element) + ");\n");
+    emitText("unset(" + dollarName(element) + ");\n");
 }
 
 // membership in an array, a dict or a text:  x in a

@@ -1685,7 +1685,7 @@ forRangeSpec
         forRangeBounds
         (   "step"
             (   ( ( MINUS | PLUS )? INTEGER forHeaderEnd ) =>
-                { takeLiteralStep(); }
+                { readLiteralStep(); }
                 ( MINUS | PLUS )?
                 INTEGER
             |   { resetExpressions(); }

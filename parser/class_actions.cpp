@@ -272,7 +272,7 @@ void finishInstance()
     std::string value = instanceValue + currentExpression();
     popCallFrame();
     if (!instanceAtClassLevel) {
-        emitString("$" + instanceName + "=" + value + ";\n");
+        emitText("$" + instanceName + "=" + value + ";\n");
         return;
     }
     emitIndent();

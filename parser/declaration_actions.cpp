@@ -15,7 +15,7 @@ std::string modifierText;
 // writes nothing; a plain public variable, no static mark, no modifiers yet
 void beginDeclaration(const TokenPeek* ahead)
 {
-    assignTargetMode = 0;   // a target left half parsed by a syntax error ends here
+    inLvalue = 0;   // a target left half parsed by a syntax error ends here
     currentKind = kindDeclaration;
     staticModifier = 0;
     modifierText.clear();
@@ -169,7 +169,7 @@ void beginConstantDefinition()
     declaratorHasValue = 1;
     resetAssignLists();
     addLvalue();
-    returnedValueIndex = 0;
+    returnValueIndex = 0;
     // A declaration's value is checked as a plain assignment, whatever the
     // operator of the last assignment statement was.
     setAssignOperator('=');
@@ -235,24 +235,24 @@ void finishDeclarator()
         // The modifiers of a field stand in place of "var"; the first
         // declarator had them written by the modifier rule.
         if (!modifierText.empty() && declaratorIndex > 0)
-            emitString(modifierText);
+            emitText(modifierText);
         std::string head = (modifierText.empty() ? "var " : "") + attributeTypePrefix(lvalueText);
         if (errorCatchingDeclaration) {
             // the "$error" line cannot stand in a class body
             reportError(Msg::featureNotHere);
-            emitString(head + "$" + lvalueText + ";");
+            emitText(head + "$" + lvalueText + ";");
         } else if (declaratorHasValue) {
             emitClassAttribute(lvalueText, declaratorValue, staticModifier != 0,
                                !modifierText.empty());
         } else {
-            emitString(head + deferredText);
+            emitText(head + deferredText);
         }
     } else {
-        emitString(deferredText);
+        emitText(deferredText);
     }
     if (errorCatchingDeclaration && !staticModifier && !classLevel) {
         emitNewline();
-        emitString(errorDeclarationText(declarationKind == kindConstant ? lvalueText : "$" + lvalueText,
+        emitText(errorDeclarationText(declarationKind == kindConstant ? lvalueText : "$" + lvalueText,
                                         declaratorValueType));
         emitSemicolonNewline();
     }

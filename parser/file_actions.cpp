@@ -94,12 +94,12 @@ void translateImport(const std::string& token)
     if (dot != std::string::npos && equalsIgnoreCase(path.substr(dot), ".js")) {
         // A script for the browser: kept as a comment line, ended at once so
         // that nothing written after it on the same line is commented out.
-        emitString(phpComment("#require(" + path + ");"));
+        emitText(phpComment("#require(" + path + ");"));
         emitNewline();
         return;
     }
     const bool php = hasPhpExtension(path);
-    emitString("require_once(" +
+    emitText("require_once(" +
                (php ? includedFileText(path, sourceFileName, includeDirectory) : doubleQuotedPath(path)));
     endCallStatement();
 }
@@ -116,7 +116,7 @@ void translateInclude(const std::string& token)
     if (!velandro && !hasPhpExtension(path))
         return;
     emitText("include_once(");
-    emitString(velandro ? includeTarget(token, sourceFileName, includeDirectory)
+    emitText(velandro ? includeTarget(token, sourceFileName, includeDirectory)
                         : includedFileText(path, sourceFileName, includeDirectory));
     endCallStatement();
 }
@@ -205,7 +205,7 @@ void checkLanguageAttribute(const std::string& attribute)
 
 // webPage: HTML
 // writes: the page text as PHP prints it unchanged
-void writePageText(const std::string& block) { emitString(pageText(block)); }
+void writePageText(const std::string& block) { emitText(pageText(block)); }
 
 // webPage: EOL
 // writes: a line end
@@ -236,7 +236,7 @@ void writeBlankExternLine()
 // writes: //text   with its line end, which a page's "?>" may have cut off
 void writeComment(const std::string& commentToken)
 {
-    emitString(phpComment(commentToken));
+    emitText(phpComment(commentToken));
     lineNumber += countLineEnds(commentToken);
 }
 
@@ -246,5 +246,5 @@ void writeNativeCode(const std::string& token)
 {
     takeNativeCode(token);
     lineNumber += countLineEnds(token);
-    emitString(rawText);
+    emitText(rawText);
 }

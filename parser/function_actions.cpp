@@ -461,9 +461,9 @@ void returnOneValue()
     }
     int declared = currentFunction->returnTypeAt();
     if (currentType == typeNil)
-        emitString(defaultValueOf(declared));
+        emitText(defaultValueOf(declared));
     else if (needsIntval(declared, currentType))
-        emitString(wrapIntval(currentExpression()));
+        emitText(wrapIntval(currentExpression()));
     else
         emitCurrentExpression();
     currentFunction->addReturnedType(currentType);
@@ -560,7 +560,7 @@ void finishSuperCall()
     // A generated one was called when the constructor began.
     bool called = inConstructor && parentConstructorCalled && arguments.empty();
     if (!parent.empty() && (classHasConstructor(parent) || later) && !called)
-        emitString("parent::__construct(" + arguments + ")");
+        emitText("parent::__construct(" + arguments + ")");
 }
 
 // superConstructorCall: after a syntax error in it

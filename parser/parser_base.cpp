@@ -1313,12 +1313,13 @@ void ParserBase::takeInputPrompt()
 }
 
 // forRangeSpec: "step" ("-" | "+")? INTEGER
-// writes nothing; the step's sign and digits (::takeLiteralStep)
-void ParserBase::takeLiteralStep()
+// writes nothing; reads the step's sign and digits from the tokens ahead,
+// for takeLiteralStep to keep
+void ParserBase::readLiteralStep()
 {
     int digits = LA(1) == T::MINUS || LA(1) == T::PLUS ? 2 : 1;
     if (LA(digits) == T::INTEGER)
-        ::takeLiteralStep(LA(1) == T::MINUS, LT(digits)->getText());
+        takeLiteralStep(LA(1) == T::MINUS, LT(digits)->getText());
 }
 
 // externDeclaration: ("static")? ("const")? typeSpec ...

@@ -333,7 +333,7 @@ protected:
     void takeRangeOperator();
     void takeJavaClassName();
     void takeInputPrompt();
-    void takeLiteralStep();
+    void readLiteralStep();
     void beginExternDeclaration();
 
     // --- The handlers written in the grammar. The generated code runs them

@@ -21,7 +21,7 @@ void beginAssignment()
     resetExpressions();
     currentKind = kindAssignment;
     assignTargetCount = 1;
-    returnedValueIndex = 0;
+    returnValueIndex = 0;
 }
 
 // assignedValue: initializerValue, and assignmentStatement: "?=" initializerValue
@@ -48,10 +48,10 @@ void SegmentState::save()
     instanceMember = instanceMemberFlag;
     segmentCount = referenceSegmentCount;
     classIndex = currentClassIndex;
-    targetMode = assignTargetMode;
+    targetMode = inLvalue;
     seen = sliceSeen;
     // The names of a bound are read, even in an assignment target.
-    assignTargetMode = 0;
+    inLvalue = 0;
 }
 
 // identifierReference: "[" bound "]", after the bound
@@ -65,7 +65,7 @@ void SegmentState::restore() const
     instanceMemberFlag = instanceMember;
     referenceSegmentCount = segmentCount;
     currentClassIndex = classIndex;
-    assignTargetMode = targetMode;
+    inLvalue = targetMode;
     sliceSeen = seen;
 }
 
@@ -237,7 +237,7 @@ void finishSlice()
     // A slice is array_slice or substr: PHP throws on any other container.
     if (!isIndexable(sliceContainerType))
         reportError(Msg::arraysRequired);
-    if (assignTargetMode)
+    if (inLvalue)
         translateIntervalAssign(assignInterval);
     else
         translateIntervalRead(readInterval);
@@ -254,7 +254,7 @@ void finishCurrentElement()
     // number, and an object is deprecated there.
     if (currentType != 0 && currentType != typeVar && !isArrayType(currentType))
         reportError(Msg::arraysRequired);
-    if (assignTargetMode) {
+    if (inLvalue) {
         // The target stands twice, and a target cannot be a temporary: a
         // chain of "[]" long enough to double it out of bounds is refused.
         if (codeBuffer.size() > longRepeatedText)
@@ -285,7 +285,7 @@ void finishCurrentElement()
 void finishReference()
 {
     elementsAreArrays = 0;
-    if (!assignTargetMode)
+    if (!inLvalue)
         rvalueFlag = currentType;
 }
 
@@ -374,7 +374,7 @@ std::string templateNameText(const std::string& name)
 // writes: nothing yet; the target is read in its assignment form
 void beginAssignTarget()
 {
-    assignTargetMode = 1;
+    inLvalue = 1;
     referenceAccessKind = accessName;
 }
 
@@ -391,7 +391,7 @@ void markWholeArrayTarget()
 void finishAssignTarget()
 {
     lvalueFlag = currentType;
-    assignTargetMode = 0;
+    inLvalue = 0;
 }
 
 // memberChain: identifierReference ( DOT identifierReference )*

@@ -11,6 +11,7 @@
 #include "parser/print_actions.h"
 #include "parser/state.h"
 #include "parser/statement_actions.h"
+#include "semantic/builtins.h"
 
 void resetParserRun()
 {
@@ -27,9 +28,9 @@ void resetParserRun()
     rangeEnd.clear();
     rangeStep.clear();
     initializerTargetType = 0;
-    xmlOutermost = 0;
-    xmlItemWritten = 0;
-    xmlChildWritten = 0;
+    xmlTopLevel = 0;
+    xmlAttributeWritten = 0;
+    xmlElementClosed = 0;
     declaredType = 0;
     namedTypeFlag = 0;
     declarationKind = 0;
@@ -38,6 +39,20 @@ void resetParserRun()
     headerOneLine = false;
     segmentSteps = 0;
     objectConversion = 0;
+    argumentIndex = 0;
+    callKind = 0;
+    calleeIndex = 0;
+    calleeRow = nullptr;
+    loopKind = 0;
+    instanceMemberFlag = 0;
+    lastJoinStatic = 0;
+    callPrefix.clear();
+    literalReceiver = 0;
+    leadingComma = 0;
+    callForm = FunctionForm::plain;
+    callFrames.assign(1, CallFrame());
+    nestingCounters.assign(1, NestingCounter());
+    identifierStack.assign(1, IdentifierSlot());
     resetParserFile();
 }
 
@@ -54,4 +69,20 @@ void resetParserFile()
     expressionOperators = 0;
     modifierText.clear();
     resetSkipState();
+    callDepth = 0;
+    currentArgumentCount = 0;
+    currentCallStack.clear();
+    notInFlagStack.clear();
+    notInFlag = 0;
+    identifierIndex = 0;
+    indiceIdentifierStack.clear();
+    indiceMemberStack.clear();
+    indiceCodeStack.clear();
+    nestingCounterIndex = 0;
+    loopKindStack.clear();
+    intStack.clear();
+    stringStack.clear();
+    forgetSavedContexts();
+    referenceSegmentCount = 0;
+    sliceSeen = 0;
 }

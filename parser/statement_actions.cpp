@@ -432,7 +432,7 @@ bool writeLoopJump(bool isContinue)
         ::reportError(Msg::featureNotHere);
         return false;
     }
-    emitString(loopJumpText(isContinue, loopKind));
+    emitText(loopJumpText(isContinue, loopKind));
     return true;
 }
 
@@ -550,7 +550,7 @@ void writeWhileHead(bool forever)
     if (forever)
         emitText("while(true)");
     else
-        emitString("while(" + currentExpression() + ")");
+        emitText("while(" + currentExpression() + ")");
     emitOpenBrace();
     openPhpBlock("}");
     indentMore();
@@ -665,12 +665,12 @@ void beginCatch()
 // then { on its own line
 void openCatchBlock()
 {
-    emitString(qualifiedClassName + " $");
+    emitText(qualifiedClassName + " $");
     // a variable, whatever kind the last declaration or lookup left
     currentKind = kindDeclaration;
     staticModifier = 0;
     declareVariable(symbolAssigned);
-    emitString(currentIdentifier);
+    emitText(currentIdentifier);
     emitCloseParen();
     emitNewline();
     emitIndented("{");
@@ -712,7 +712,7 @@ void closeTryStatement(bool caught)
 void writeGlobalStatement(const std::string& name)
 {
     emitText("global $");
-    emitString(name);
+    emitText(name);
     emitSemicolon();
     emitIndent();
 }
@@ -1129,7 +1129,7 @@ OpenedState openLaterCase()
 void beginStatement()
 {
     // A target left half parsed by a syntax error ends here.
-    assignTargetMode = 0;
+    inLvalue = 0;
     emitIndent();
 }
 

@@ -86,7 +86,7 @@ TEST_F(EmitOutput, SmallWriters)
     emitText("a");
     emitText(std::string("b"));
     emitChar('c');
-    emitString("d");
+    emitText("d");
     emitLine("e");
     emitInt(-42);
     emitOpenParen();

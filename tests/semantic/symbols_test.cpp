@@ -266,7 +266,6 @@ TEST_F(Records, NestedCallOfTheSameFunctionKeepsTheOuterArguments) {
     EXPECT_EQ(f->cursor, 1);
     f->endArguments();
     EXPECT_EQ(f->nestingDepth, 0);
-    EXPECT_TRUE(intStack.empty());
     f->endArguments();  // unmatched: only the depth would change
     EXPECT_EQ(f->nestingDepth, 0);
     EXPECT_EQ(f->argumentTypes, std::vector<int>{5});

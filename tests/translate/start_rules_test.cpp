@@ -47,9 +47,10 @@ TEST(StartRules, EachFileStartsFromACleanState)
     blockDepth = 4;
     pushCallFrame();
     pushLeftType();
-    pushIdentifierSlot("x");
+    setIdentifierSlot("x");
+    nextIdentifierSlot();
     pushNotInFlag();
-    assignTargetMode = 1;
+    inLvalue = 1;
     silentCall = 1;
     staticModifier = 128;
 
@@ -62,20 +63,9 @@ TEST(StartRules, EachFileStartsFromACleanState)
     EXPECT_EQ(blockDepth, -1);
     EXPECT_EQ(callDepth, 0);
     EXPECT_TRUE(leftTypeStack.empty());
-    EXPECT_EQ(assignTargetMode, 0);
+    EXPECT_EQ(inLvalue, 0);
     EXPECT_EQ(silentCall, 0);
     EXPECT_EQ(staticModifier, 0);
-}
-
-TEST(ParserState, XmlFlagsShareTheirVariable)
-{
-    xmlTopLevel = 1;
-    EXPECT_EQ(xmlOutermost, 1);
-    xmlAttributeWritten = 1;
-    EXPECT_EQ(xmlItemWritten, 1);
-    xmlElementClosed = 1;
-    EXPECT_EQ(xmlChildWritten, 1);
-    xmlTopLevel = xmlAttributeWritten = xmlElementClosed = 0;
 }
 
 TEST(ParserFrame, TokenNames)
