@@ -151,20 +151,43 @@ void ParserBase::reportError(const antlr::RecognitionException& ex)
     // its line is the same error, reported once.
     if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
         return;
-    // A lexical error (a token of type VOCAB) is reported in the lexer's
-    // words, also where a decision failed on the token before it.
-    antlr::RefToken lexical;
-    const antlr::RefToken* token = tokenOf(ex);
-    if (token && *token && (*token)->getType() == T::VOCAB)
-        lexical = *token;
-    for (unsigned int i = 1; i <= 2 && !lexical; ++i)
-        if (LA(i) == T::VOCAB && LT(i)->getLine() == ex.getLine())
-            lexical = LT(i);
+    // A lexical error is reported in the lexer's words.
+    antlr::RefToken lexical = lexicalErrorOf(ex);
     if (lexical)
         std::cerr << lexical->getText() << std::endl;
     else
         antlr::LLkParser::reportError(ex);
     ++errorCount;
+}
+
+// abandonCondition, reportStrayLine: a syntax error after an if's, a do's or
+// a case's condition, or after "do"
+// writes nothing; prints the statement's message and counts the error
+void ParserBase::reportError(const antlr::RecognitionException& ex, OwnReport own)
+{
+    if (own == OwnReport::none || lexicalErrorOf(ex)) {
+        reportError(ex);
+        return;
+    }
+    if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
+        return;
+    switch (own) {
+    case OwnReport::badIf: reportBadSyntax(Msg::wordIf); break;
+    case OwnReport::badDoWhile: reportBadSyntax(Msg::wordDoWhile); break;
+    case OwnReport::caseExpected: ::reportError(Msg::caseExpected); break;
+    default: ::reportError(Msg::caseBlockExpected); break;
+    }
+}
+
+antlr::RefToken ParserBase::lexicalErrorOf(const antlr::RecognitionException& ex)
+{
+    const antlr::RefToken* token = tokenOf(ex);
+    if (token && *token && (*token)->getType() == T::VOCAB)
+        return *token;
+    for (unsigned int i = 1; i <= 2; ++i)
+        if (LA(i) == T::VOCAB && LT(i)->getLine() == ex.getLine())
+            return LT(i);
+    return antlr::RefToken();
 }
 
 // reportError, and the handlers that report a bad statement in words
@@ -765,10 +788,10 @@ bool ParserBase::openOneLineWhileBody()
     return wrapped;
 }
 
-void ParserBase::reportStrayLine()
+void ParserBase::reportStrayLine(OwnReport own)
 {
     if (!alreadyReported(LT(1)))
-        reportUnexpectedToken();
+        reportError(antlr::NoViableAltException(LT(1), getFilename()), own);
 }
 
 void ParserBase::reportUnexpectedToken()
@@ -1065,9 +1088,9 @@ void ParserBase::skipStrayHeaderRest()
     skipHeaderRest(false);
 }
 
-void ParserBase::abandonCondition(const antlr::RecognitionException& ex)
+void ParserBase::abandonCondition(const antlr::RecognitionException& ex, const RecoveredCondition& condition)
 {
-    reportError(ex);
+    reportError(ex, condition.report());
     skipHeaderRest(true);
     conditionBroken = true;
 }
