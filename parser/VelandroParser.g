@@ -841,7 +841,7 @@ functionEnd
 // the body still follows, in the function.
 functionHead
     :   { beginParameters(); }
-        LEFTPAR
+        parametersOpen
         functionParameterList
         RIGHTPAR
         { finishParameters(); }
@@ -849,6 +849,17 @@ functionHead
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonParameters(ex); }
+
+// "(", which a head broken before it may lack (its stray tokens up to
+// the "(" are skipped; without one the rest of its line is the
+// parameters).
+parametersOpen
+{ if (parametersOpenMissing()) return; }
+    :   LEFTPAR
+        // Never taken (the init action takes these tokens): a broken head's
+        // name may have any token after it.
+    |   { false }? ~LEFTPAR
+    ;
 
 functionParameterList
     :   functionParameter

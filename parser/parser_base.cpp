@@ -937,6 +937,73 @@ void ParserBase::abandonParameters(const antlr::RecognitionException& ex)
     }
 }
 
+bool ParserBase::brokenFunctionHeadAhead()
+{
+    if (LA(1) != T::ID || LA(2) == T::LEFTPAR || variablesAhead())
+        return false;
+    unsigned int i = 2;
+    for (; LA(i) != T::EOL && LA(i) != T::Q_COMMENT; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL || type == T::LITERAL_return
+            || type == T::LITERAL_let || type == T::QUESTION)
+            return false;
+    }
+    // line by line: where each begins, the first one setting the body's column
+    int head = definitionColumn, body = 0;
+    bool returned = false;   // the line before was a return at the body's column
+    for (;; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
+            return returned;
+        if (type != T::EOL && type != T::Q_COMMENT)
+            continue;
+        while (LA(i + 1) == T::EOL || LA(i + 1) == T::Q_COMMENT)
+            ++i;
+        int first = LA(i + 1);
+        if (first == antlr::Token::EOF_TYPE || first == T::CLOSEVEL
+            || (first == T::LESSER && LA(i + 2) == T::SLASHSCRIPT))
+            return returned;
+        int column = columnOf(i + 1);
+        if (body == 0) {
+            if (column <= head)
+                return false;
+            body = column;
+        }
+        if (column <= head)
+            return returned || (first == T::LITERAL_return && column == head);
+        returned = first == T::LITERAL_return && column == body;
+    }
+}
+
+void ParserBase::beginFunction()
+{
+    headBroken = LA(1) == T::ID && LA(2) != T::LEFTPAR;
+    if (headBroken && firstErrorOfLine(LT(1)->getLine()))
+        reportBadSyntax(Msg::wordDeclaration);
+    ::beginFunction();
+}
+
+bool ParserBase::parametersOpenMissing()
+{
+    if (!headBroken || !translating()) {
+        // the runtime's mismatch where it is missing
+        if (LA(1) != T::LEFTPAR)
+            match(T::LEFTPAR);
+        return false;
+    }
+    unsigned int i = 1;
+    while (LA(i) != T::LEFTPAR && LA(i) != T::EOL && LA(i) != T::Q_COMMENT && LA(i) != T::CLOSEVEL
+           && LA(i) != antlr::Token::EOF_TYPE)
+        ++i;
+    if (LA(i) != T::LEFTPAR)
+        return true;
+    for (; i > 1; --i) {
+        lineNumber += countLineEnds(LT(1)->getText());
+        consume();
+    }
+    return false;
+}
+
 void ParserBase::beginDeclaration(const TokenPeek* ahead)
 {
     ::beginDeclaration(ahead);

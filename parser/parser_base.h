@@ -201,11 +201,18 @@ protected:
             after = LA(3);
         return after == T::DOTDOT || after == T::MINMIN;
     }
-    // Whether a function follows the first type (a name and "(", or ",").
+    // Whether a function follows the first type (a name and "(", or ","),
+    // or a function head broken before its "(".
     bool functionAhead()
     {
-        return (LA(1) == T::ID && LA(2) == T::LEFTPAR) || LA(1) == T::COMMA;
+        return (LA(1) == T::ID && LA(2) == T::LEFTPAR) || LA(1) == T::COMMA || brokenFunctionHeadAhead();
     }
+    // Whether the name at LA(1), which no "(" follows and that begins no
+    // variables, is the head of a function broken before its "(": its line
+    // holds no one-line body, the lines after it stand further right than
+    // the definition, and the function's return ends them (at the
+    // definition's column, or as the last of them).
+    bool brokenFunctionHeadAhead();
     // Whether a name and what may follow it in a declaration of one object
     // of a class type starts at LA(1), or of variables of a keyword type
     // (a list of them, or an error-catching value, too); page code may end
@@ -405,6 +412,14 @@ protected:
     // (a parameter named before the error kept); then what stands after the
     // ")" up to the body.
     void abandonParameters(const antlr::RecognitionException& ex);
+    // A function begins (::beginFunction); a head broken before its "("
+    // (brokenFunctionHeadAhead) is reported as a bad declaration there.
+    void beginFunction();
+    bool headBroken = false;
+    // Before the "(" of the parameters: a broken head's stray tokens up to
+    // its "(" skipped; true where the line holds none (the rest of it is
+    // read as the parameters).
+    bool parametersOpenMissing();
     bool bodyStartsHere();
     // The end of a function's head: what begins its body must follow.
     void requireBodyStart();

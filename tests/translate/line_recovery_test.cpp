@@ -416,13 +416,14 @@ INSTANTIATE_TEST_SUITE_P(Sources, LineRecovery, testing::ValuesIn(silentSources(
 // condition, a stray ")" after a block header, a block closed by the wrong
 // closing keyword, a function without its final "return", a class without
 // its "/class", a lexical mistake, a text left open, an include or extern
-// line after code, a "return" in a try block. Each must cost one report, at
-// the mistake's line (for a missing closer, where it is found missing), and
-// nothing else: the reports on other lines, the line count and the PHP are
-// those of a reference source that says what the mistake should leave (the
-// condition null, the header whole, the line gone), and the PHP passes
-// "php -l". A header's mistake is reported in the words of its statement
-// where it has some ("bad if syntax"), else in the runtime's form. A sample
+// line after code, a "return" in a try block, a function head without its
+// "(". Each must cost one report, at the mistake's line (for a missing
+// closer, where it is found missing), and nothing else: the reports on
+// other lines, the line count and the PHP are those of a reference source
+// that says what the mistake should leave (the condition null, the header
+// whole, the line gone), and the PHP passes "php -l". A header's mistake is
+// reported in the words of its statement where it has some ("bad if
+// syntax", "bad declaration syntax"), else in the runtime's form. A sample
 // of the program generator's programs is spoiled too.
 
 // A source as the structural spoils read it: its lines, its tokens, the
@@ -872,6 +873,50 @@ std::vector<SpoiledSource> textLeftOpen(const SourceView& view, const std::vecto
     return withEndings(view, statements, {" + \"open", " + 'open", " + `open"});
 }
 
+// Whether the lines after a function head stand further right than it and
+// end in its return: at the head's column, or as the last of them.
+bool bodyEndsInReturn(const SourceView& view, int head)
+{
+    int first = view.nextCodeLine(head);
+    if (first == 0 || view.column(first) <= view.column(head))
+        return false;
+    bool returned = false;
+    for (int l = first; l != 0; l = view.nextCodeLine(l)) {
+        if (view.column(l) <= view.column(head))
+            return returned || (view.firstType(l) == T::LITERAL_return && view.column(l) == view.column(head));
+        returned = view.firstType(l) == T::LITERAL_return && view.column(l) == view.column(first);
+    }
+    return returned;
+}
+
+// A function head of one result type without its "(" ("int f int a)"),
+// its body and return after it: the function stands as it was.
+std::vector<SpoiledSource> headWithoutParenthesis(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        if (!isBlockHeadLine(view, line) || !isFunctionHead(view, line) || !bodyEndsInReturn(view, line))
+            continue;
+        const Token* paren = nullptr;
+        bool plain = true;   // one "(", no "," before it
+        for (size_t i : view.at(line)) {
+            const Token& token = view.tokens[i];
+            if (token.type == T::LEFTPAR)
+                plain = plain && paren == nullptr;
+            if (token.type == T::LEFTPAR && paren == nullptr)
+                paren = &token;
+            if (token.type == T::COMMA && paren == nullptr)
+                plain = false;
+        }
+        if (paren == nullptr || !plain)
+            continue;
+        std::string text = view.replaced(line, paren->column, paren->column + 1, " ");
+        spoiled.push_back({withLine(view.lines, line, text), line, joinLines(view.lines), text,
+                           "bad declaration syntax"});
+    }
+    return spoiled;
+}
+
 std::vector<SpoiledSource> returnInTry(const SourceView& view)
 {
     std::vector<SpoiledSource> spoiled;
@@ -912,6 +957,7 @@ const StructuralSpoil structuralSpoils[] = {
     {"an include or extern after code", Compare::same,
      [](auto& view, auto& lines) { return lineAfterCode(view, lines); }},
     {"a return in a try", Compare::near, [](auto& view, auto&) { return returnInTry(view); }},
+    {"a head without its (", Compare::same, [](auto& view, auto&) { return headWithoutParenthesis(view); }},
 };
 
 // The lines a mistake may change near its place (a header written anew, as
