@@ -576,6 +576,7 @@ final class Exprs
             if (isset($seen[$key]))
                 continue;
             $seen[$key] = 1;
+            Keys::written($key);
             $pairs[] = [textLit($key), $this->element($d, $flat)];
         }
         $src = '{' . implode(', ', array_map(fn($p) => $p[0]->src . ': ' . $p[1]->src, $pairs)) . '}';

@@ -343,13 +343,31 @@ function dictRows(): array
 }
 
 // The key a value added at the end takes: the one after the largest integer
-// key. With negative integer keys only, which one PHP takes depends on how
-// the array came to be.
+// key. After a negative integer key (which may since have been taken out),
+// which one PHP 8.2 takes depends on how the array came to be: a literal's
+// counts on from the negative key, one built by assignments from 0. So once
+// the program has written such a key, a value added to an array without a
+// key of 0 or more is declined.
+final class Keys
+{
+    public static bool $negative = false;
+
+    // The key a literal or an assignment writes: one that looks like a
+    // negative integer is noted.
+    public static function written(string $key): void
+    {
+        if (is_numeric($key) && (int)$key < 0)
+            self::$negative = true;
+    }
+}
+
 function nextKeySettled(array $a): void
 {
     $ints = array_filter(array_keys($a), 'is_int');
     if ($ints && max($ints) < 0)
         reject('the key after negative keys');
+    if (Keys::$negative && (!$ints || max($ints) < 0))
+        reject('the key after a negative key taken out');
 }
 
 function joinValues(string $sep, array $a): string

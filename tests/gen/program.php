@@ -454,6 +454,7 @@ function featureWeights(): array
 function program(int $seed): array
 {
     mt_srand($seed);
+    Keys::$negative = false;
     $g = new Gen();
     $g->weights = featureWeights();
     $stdin = [];
@@ -511,5 +512,5 @@ function program(int $seed): array
     // the source line (from 1) of each statement at the top, with the output it leaves
     $marks = array_map(fn($m) => [count($head) + $moved[$m[0]] + 1, $m[1]], $g->marks);
     return [implode("\n", array_merge($head, $lines)) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect,
-            $marks];
+            $marks, [], 'source'];
 }

@@ -401,9 +401,12 @@ final class Statements
             // a key built of a text and a literal: "+" joins them
             $t = nameE(pick($texts));
             $rest = pick([',3', 'x', '-1', ',a']);
+            // joined to an empty text, "-1" is a negative key
+            Keys::written($rest);
             $key = new E("$t->src + \"$rest\"", 'text', fn(Env $e) => textOnly($t($e)) . $rest, 'op', null, true);
         } elseif ($isDict) {
             $k = ($v && chance(60)) ? array_rand($v) : pick(KEYS);
+            Keys::written((string)$k);
             $key = $g->collections->keyFor($k);
         } else {
             if (!array_is_list($v))
