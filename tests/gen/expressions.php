@@ -3,11 +3,12 @@
 
 require_once __DIR__ . '/core.php';
 
-// Texts the generator writes: no "$", quote, backslash or brace, so that a
-// literal means its characters whatever PHP makes of a double-quoted text;
-// some look like numbers, some hold blanks and separators.
+// Texts the generator writes: some look like numbers, some hold blanks and
+// separators, quotes, backslashes, "$", a tab or a line end, and marks that
+// open comments elsewhere.
 const TEXTS = ['a', 'bc', 'xyz', 'hello', '', '1', 'k l', '0', '12', '-3', 'Ab,c', 'a-b', ' pad ', 'q,r,s',
-               'abcabc', '101', 'Mixed Case', 'x y z'];
+               'abcabc', '101', 'Mixed Case', 'x y z', "it's", 'say "hi"', "a\tb", '$5', 'c:\\dir\\', 'cost $n',
+               "two\nlines", 'a // b', '# c', '/* d */', '{x}'];
 const KEYS = ['a', 'b', 'k', 'key', '101', '7', '0', 'x1', 'data2', '-4'];
 
 function lit(string $src, string $type, $value, string $form = 'lit'): E
@@ -15,20 +16,64 @@ function lit(string $src, string $type, $value, string $form = 'lit'): E
     return new E($src, $type, fn() => $value, $form, null, $type === 'int' || $type === 'text');
 }
 
+// A text literal that means $s: in double quotes, with escapes for the
+// quote, the backslash, "$", a tab and a line end (a "$" no name follows
+// may stand alone, a letter may be written in octal), or in single quotes,
+// with escapes for the quote and the backslash.
 function textLit(string $s): E
 {
-    // a value that holds a quote, an escape, a "$" or a line end is no text
-    // a plain literal writes
-    if (preg_match('/["\\\\$\\x00-\\x1f\\x7f]/', $s))
+    if (!writable($s))
         reject('a text no literal writes');
-    return lit('"' . $s . '"', 'text', $s);
+    return lit(textSource($s), 'text', $s);
 }
 
+// Whether a literal writes the text: control characters other than a tab
+// and a line end are not written.
+function writable(string $s): bool
+{
+    return !preg_match('/[\x00-\x08\x0b-\x1f\x7f]/', $s);
+}
+
+function textSource(string $s, ?string $quote = null): string
+{
+    $quote ??= (preg_match('/[\t\n]/', $s) || chance(65)) ? '"' : "'";
+    if ($quote === "'")
+        return "'" . strtr($s, ["'" => "\\'", '\\' => '\\\\']) . "'";
+    return '"' . doubleQuoted($s) . '"';
+}
+
+// The inside of a double-quoted text that means $s.
+function doubleQuoted(string $s, string $follow = ''): string
+{
+    $out = '';
+    $n = strlen($s);
+    for ($i = 0; $i < $n; ++$i) {
+        $c = $s[$i];
+        $next = $s[$i + 1] ?? $follow;
+        $out .= match (true) {
+            $c === '"' => '\\"',
+            $c === '\\' => '\\\\',
+            $c === "\t" => '\\t',
+            $c === "\n" => '\\n',
+            // "$" before a name or a brace, or after a brace, would be read as a variable
+            $c === '$' => (preg_match('/[A-Za-z_{$\x80-\xff]/', $next) || ($i > 0 && $s[$i - 1] === '{') || chance(50))
+                ? '\\$' : '$',
+            ctype_alpha($c) && chance(3) => sprintf('\\%03o', ord($c)),
+            default => $c,
+        };
+    }
+    return $out;
+}
+
+// An integer literal: now and then written in hexadecimal, octal or binary.
 function intLit(int $n): E
 {
     if ($n < 0)
         return new E("-" . (-$n), 'int', fn() => $n, 'op', null, true, true);
-    $e = lit((string)$n, 'int', $n);
+    $src = (string)$n;
+    if ($n > 0 && chance(10))
+        $src = pick([sprintf('0x%X', $n), sprintf('0x%x', $n), sprintf('0%o', $n), sprintf('0b%b', $n)]);
+    $e = lit($src, 'int', $n);
     $e->constant = true;
     return $e;
 }
@@ -373,12 +418,15 @@ final class Exprs
     public function text(int $d): ?E
     {
         $g = $this->g;
-        $k = $d <= 0 ? weighted([[5, 'lit'], [5, 'name'], [1, 'template']])
+        $k = $d <= 0 ? weighted([[5, 'lit'], [5, 'name'], [1, 'template'], [1, 'interpolated']])
             : weighted([[3, 'lit'], [4, 'name'], [5, 'concat'], [2, 'conv'], [3, 'template'], [8, 'method'],
-                        [2, 'char'], [2, 'slice'], [2, 'element'], [2, 'function'], [2, 'call'], [1, 'member']]);
+                        [2, 'char'], [2, 'slice'], [2, 'element'], [2, 'function'], [2, 'call'], [1, 'member'],
+                        [1, 'interpolated']]);
         switch ($k) {
         case 'lit':
             return textLit(pick(TEXTS));
+        case 'interpolated':
+            return $this->interpolated();
         case 'name':
             return $this->nameOf('text');
         case 'concat':
@@ -411,6 +459,49 @@ final class Exprs
         }
     }
 
+    // A double-quoted text naming variables, which PHP reads into it: the
+    // variables of the scope the PHP text stands in (at the top, the
+    // program's; in a function, its own), each followed by a character that
+    // cannot continue a name.
+    public function interpolated(): ?E
+    {
+        $g = $this->g;
+        $names = array_values(array_filter($g->visible(), fn($n) => in_array($n->kind, ['var', 'param', 'loop'], true)
+            && in_array($n->type, ['int', 'text', 'real'], true) && $n->local === $g->inFunction));
+        if (!$names)
+            return null;
+        // plain texts and names, one after the other
+        $parts = [];
+        $pieces = [];
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            // after a name with nothing behind it, nothing that continues a name
+            $joined = $parts && end($parts)[0] === '';
+            $word = pick($joined ? ['', '(', '"', '$ '] : ['', 'n=', 'is ', '(', "it's ", '"', '$ ']);
+            $n = pick($names);
+            $x = nameE($n);
+            $tail = pick(['', ' ', '!', ')', '.', ',', ' and $', '"']);
+            $parts[] = [$word, $n->name];
+            $parts[] = [$tail, null];
+            $pieces[] = fn(Env $e) => $word . scalarText($x($e), $n->type) . $tail;
+        }
+        $src = '';
+        foreach ($parts as $j => [$text, $name]) {
+            // a "$" at the end of a plain text stands alone before what follows it
+            $follow = match (true) {
+                $name !== null => '$',
+                !isset($parts[$j + 1]) => '',
+                default => $parts[$j + 1][0] === '' ? '$' : $parts[$j + 1][0][0],
+            };
+            $src .= doubleQuoted($text, $follow) . ($name !== null ? '$' . $name : '');
+        }
+        return new E('"' . $src . '"', 'text', function (Env $e) use ($pieces) {
+            $s = '';
+            foreach ($pieces as $p)
+                $s .= $p($e);
+            return $s;
+        }, 'simple');
+    }
+
     // A character of a text variable: an index in range, also negative.
     public function character(): ?E
     {
@@ -432,7 +523,7 @@ final class Exprs
     {
         $k = $d <= 0 ? pick(['lit', 'name'])
             : weighted([[1, 'lit'], [2, 'name'], [4, 'cmp'], [2, 'tcmp'], [2, 'logic'], [1, 'not'], [2, 'in'],
-                        [1, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq']]);
+                        [2, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq'], [2, 'tin'], [2, 'nil']]);
         switch ($k) {
         case 'lit':
             $b = chance(50);
@@ -450,9 +541,12 @@ final class Exprs
             $op = pick(['=', '!=', '<', '>']);
             return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareTexts(...operands($e, $l, $r), op: $op));
         case 'rcmp':
+            // a real beside a real or an integer, the integer on either side
             $l = $this->real($d - 1) ?? lit('1.5', 'real', 1.5, 'simple');
             $r = chance(40) ? ($this->int($d - 1) ?? intLit(1)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple'));
-            $op = pick(['<', '>', '<=', '>=', '=', '!=']);
+            if ($r->type === 'int' && chance(50))
+                [$l, $r] = [$r, $l];
+            $op = pick(['<', '>', '<=', '>=', '=', '!=', '<>']);
             return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues(...operands($e, $l, $r), op: $op));
         case 'logic':
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
@@ -473,25 +567,100 @@ final class Exprs
             return new E("not ($l->src)", 'boolean', fn(Env $e) => !$l($e));
         case 'in':
             $x = $this->int($d - 1) ?? intLit(3);
+            $not = chance(30);
+            $in = $not ? 'not in' : 'in';
             if (chance(50)) {
                 $items = [];
                 for ($i = mt_rand(1, 3); $i > 0; --$i)
                     $items[] = mt_rand(-2, 9);
-                return new E("$x->src in [" . implode(', ', $items) . ']', 'boolean',
-                    fn(Env $e) => in_array(strictInt($x($e)), $items, true));
+                return new E("$x->src $in [" . implode(', ', $items) . ']', 'boolean',
+                    fn(Env $e) => $not xor in_array(strictInt($x($e)), $items, true));
             }
             $a = mt_rand(-3, 5);
             $b = mt_rand(0, 30);
             $op = pick(['..', '--']);
-            return new E("$x->src in $a $op $b", 'boolean', function (Env $e) use ($x, $a, $b, $op) {
+            return new E("$x->src $in $a $op $b", 'boolean', function (Env $e) use ($x, $a, $b, $op, $not) {
                 $v = strictInt($x($e));
-                return $v >= $a && ($op === '..' ? $v <= $b : $v < $b);
+                return $not xor ($v >= $a && ($op === '..' ? $v <= $b : $v < $b));
             });
+        case 'tin':
+            return $this->textMembership($d);
+        case 'nil':
+            return $this->nilComparison();
         case 'method':
             return $this->g->methods->call('boolean', $d);
         default:
             return $this->g->calls->predefined('boolean', $d);
         }
+    }
+
+    // A text in a text ("b" in t: a part of it) or in a list of texts, or
+    // not. Two texts that differ but read as the same number are left out
+    // of a list: whether they are one member is not settled.
+    private function textMembership(int $d): E
+    {
+        $x = $this->text($d - 1) ?? textLit('b');
+        $not = chance(30);
+        $in = $not ? 'not in' : 'in';
+        if (chance(45)) {
+            $t = $this->text($d - 1) ?? textLit('abc');
+            return new E("$x->src $in " . $t->operand(), 'boolean', function (Env $e) use ($x, $t, $not) {
+                [$a, $b] = operands($e, $x, $t);
+                return $not xor str_contains(textOnly($b), textOnly($a));
+            });
+        }
+        $lists = $this->names('text[]');
+        $list = $lists && chance(40) ? nameE(pick($lists)) : null;
+        if (!$list) {
+            $items = [];
+            for ($i = mt_rand(1, 3); $i > 0; --$i)
+                $items[] = chance(60) ? textLit(pick(TEXTS)) : ($this->text(0) ?? textLit('a'));
+            $src = chance(70) ? '[' . implode(', ', array_map(fn($y) => $y->src, $items)) . ']'
+                : 'text(' . implode(', ', array_map(fn($y) => $y->src, $items)) . ')';
+            if (count($items) === 1 && str_starts_with($src, 'text('))
+                $src = '[' . $items[0]->src . ']';
+            $list = new E($src, 'text[]', fn(Env $e) => array_map(fn($y) => $y($e), $items), 'simple');
+        }
+        return new E("$x->src $in $list->src", 'boolean', function (Env $e) use ($x, $list, $not) {
+            [$a, $l] = operands($e, $x, $list);
+            $a = textOnly($a);
+            $found = false;
+            foreach ($l as $y) {
+                if (!is_string($y))
+                    reject('a list of other values');
+                if ($y !== $a && is_numeric($y) && is_numeric($a) && $y == $a)
+                    reject('texts that read as one number');
+                $found = $found || $y === $a;
+            }
+            return $not xor $found;
+        });
+    }
+
+    // A variable compared with nil, on either side: nil is false in a
+    // number's or a boolean's place, "" in a text's, the empty collection
+    // in a collection's.
+    private function nilComparison(): ?E
+    {
+        $names = array_values(array_filter($this->g->visible(), fn($n) => !in_array($n->kind, ['const', 'enum'], true)
+            && in_array($n->type, ['int', 'real', 'boolean', 'text', 'array', 'dict', 'int[]', 'text[]', 'var', 'number'], true)));
+        if (!$names)
+            return null;
+        $x = nameE(pick($names));
+        $op = pick(['=', '!=', '<>']);
+        // nil before a typed array is refused: no relation of the two is defined
+        $src = chance(50) || str_ends_with($x->type, '[]') ? "$x->src $op nil" : "nil $op $x->src";
+        $type = $x->type;
+        return new E($src, 'boolean', function (Env $e) use ($x, $op, $type) {
+            $v = $x($e);
+            $nil = match (true) {
+                $type === 'text' => $v === '',
+                isArrayType($type) => $v === [],
+                // a var holds nil as false, also a text or an array
+                $type === 'var' => is_array($v) || is_string($v) ? reject('nil beside a var of a collection or a text') : $v === false,
+                default => $v === false,
+            };
+            return $op === '=' ? $nil : !$nil;
+        });
     }
 
     // ------------------------------------------------------- collections

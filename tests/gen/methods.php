@@ -209,7 +209,7 @@ final class Methods
             if (is_string($hint) && $hint !== '' && chance(60)) {
                 $i = mt_rand(0, strlen($hint) - 1);
                 $s = substr($hint, $i, mt_rand(1, 2));
-                if (!preg_match('/^[^"$\\\\{`\'\x00-\x1f]+$/D', $s))
+                if (!writable($s))
                     $s = 'b';
                 return [textLit($s), $asText];
             }
@@ -224,7 +224,7 @@ final class Methods
         case 'textvalue':
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
+                if (is_string($v) && writable($v))
                     return [textLit($v), fn($v) => $v];
             }
             return [textLit(pick(TEXTS)), fn($v) => $v];
@@ -238,7 +238,7 @@ final class Methods
                 $v = $hint[array_rand($hint)];
                 if (is_int($v) && $v >= 0)
                     return [intLit($v), fn($v) => $v];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
+                if (is_string($v) && writable($v))
                     return [textLit($v), fn($v) => $v];
             }
             if ($receiverType === 'int[]' || ($receiverType !== 'text[]' && chance(50)))

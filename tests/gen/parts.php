@@ -268,8 +268,11 @@ final class Templates
         $joined = false;
         for ($i = mt_rand(1, 3); $i > 0; --$i) {
             // after a name with nothing behind it, the next name follows at once
-            $word = $joined ? '' : pick(['', 'is ', 'colour ', 'n=', '(', 'x y ']);
-            $src .= $word;
+            // quotes stand as they are, "\$" for a "$" of its own
+            [$wsrc, $word] = $joined ? ['', ''] : pick([['', ''], ['is ', 'is '], ['colour ', 'colour '], ['n=', 'n='],
+                ['(', '('], ['x y ', 'x y '], ['say "', 'say "'], ["it's ", "it's "], ['\\$5 for ', '$5 for '],
+                ['\\$x ', '$x ']]);
+            $src .= $wsrc;
             $pieces[] = fn() => $word;
             if ($names && chance(85)) {
                 $n = pick($names);
@@ -278,7 +281,7 @@ final class Templates
                 $pieces[] = fn(Env $e) => scalarText($x($e), $n->type);
             }
             // a name ends where a character that cannot continue it stands
-            $tail = pick(['', ' ', '!', ' and ', ' of 3', ')', ',']);
+            $tail = pick(['', ' ', '!', ' and ', ' of 3', ')', ',', '"', "'"]);
             $joined = $tail === '' && $names;
             $src .= $tail;
             $pieces[] = fn() => $tail;

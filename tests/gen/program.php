@@ -225,7 +225,7 @@ final class Gen
         $name = strtoupper($this->fresh('K'));
         [$src, $value] = match ($type) {
             'int' => [(string)($v = mt_rand(0, 50)), $v],
-            'text' => ['"' . ($v = pick(TEXTS)) . '"', $v],
+            'text' => [textSource($v = pick(TEXTS)), $v],
             'real' => [(string)($v = pick([0.5, 2.25, 10.0])), $v],
         };
         if ($type === 'real' && !str_contains($src, '.'))
@@ -327,7 +327,7 @@ final class Gen
             $static = chance(35);
             $type = pick(['int', 'int', 'text']);
             $value = $type === 'int' ? mt_rand(0, 99) : pick(TEXTS);
-            $src = $type === 'int' ? (string)$value : "\"$value\"";
+            $src = $type === 'int' ? (string)$value : textSource($value);
             $this->lines[] = '   ' . ($static ? 'static ' : '') . "$type $a = $src";
             $c->attributes[$a] = [$type, $static, $value];
             if ($static)
@@ -450,6 +450,9 @@ function featureWeights(): array
     return $w;
 }
 
+// A line that is one text literal alone.
+const TEXT_LINE = '/^\s*("([^"\\\\]|\\\\.)*"|\'([^\'\\\\]|\\\\.)*\')$/';
+
 // [source, standard input, expected output, expected diagnostics]
 function program(int $seed): array
 {
@@ -502,8 +505,8 @@ function program(int $seed): array
     $lines = [];
     $moved = [];
     foreach ($g->lines as $i => $line) {
-        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match('/^\s*"[^"]*"$/', $line)
-            && preg_match('/["\']$/', end($lines)))
+        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match(TEXT_LINE, $line)
+            && preg_match('/["\']$/', withoutNote(end($lines))))
             $lines[] = '';
         $moved[$i] = count($lines);
         $lines[] = $line;

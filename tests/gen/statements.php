@@ -22,13 +22,13 @@ final class Statements
         $s = $this->oneKind();
         $items = $this->touched;
         $this->touched = $outer;
-        if (!$s || !$items || !chance(40))
-            return $s;
-        return new S(array_merge($s->lines, ['print ' . implode(', ', array_map(fn($x) => $x->src, $items))]),
-            function (Env $e) use ($s, $items) {
-                $s($e);
-                printItems($e, $items);
-            });
+        if ($s && $items && chance(40))
+            $s = new S(array_merge($s->lines, ['print ' . implode(', ', array_map(fn($x) => $x->src, $items))]),
+                function (Env $e) use ($s, $items) {
+                    $s($e);
+                    printItems($e, $items);
+                });
+        return $s ? commented($s) : null;
     }
 
     private function oneKind(): ?S
@@ -100,9 +100,9 @@ final class Statements
             // text literals on lines of their own, one after the other, are one text
             $parts = array_map(fn() => pick(TEXTS), range(1, mt_rand(2, 3)));
             $g->declare($n);
-            $lines = ["$type $name = \"" . $parts[0] . '"'];
+            $lines = ["$type $name = " . textSource($parts[0])];
             foreach (array_slice($parts, 1) as $part)
-                $lines[] = "   \"$part\"";
+                $lines[] = '   ' . textSource($part);
             $value = implode('', $parts);
             return new S($lines, fn(Env $e) => $place->set($e, $value));
         }
@@ -1179,7 +1179,7 @@ final class Statements
             $v = $g->exprs->hint($d);
             // a dict's find looks for a text
             $val = (is_array($v) && $v && chance(50)) ? $v[array_rand($v)] : pick(['Z', 'none']);
-            if (!is_string($val) || !preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $val))
+            if (!is_string($val) || !writable($val))
                 $val = 'Z';
             $arg = textLit($val);
             return new E("$d->src.find($arg->src)", 'text', fn(Env $e) => (string)array_search($arg($e), $d($e)), 'chain');
@@ -1475,6 +1475,43 @@ final class Statements
                                     [false, 'boolean']]);
         });
     }
+}
+
+// Comments, which change nothing: a "#" line, or a "/* */" one or over two
+// lines, before a statement, and "//" or "/* */" after one of one line.
+const NOTES = [' // note', ' /* note */', ' // it\'s "x" /* y */', ' /* a // b */'];
+
+function commented(S $s): S
+{
+    $lines = $s->lines;
+    switch (weighted([[90, 'none'], [3, 'hash'], [1, 'block'], [1, 'lines'], [5, 'after']])) {
+    case 'hash':
+        array_unshift($lines, pick(['# note', '#', '# "quoted" and // not a comment', '#  a * b']));
+        break;
+    case 'block':
+        array_unshift($lines, pick(['/* note */', '/* "x" */ // y']));
+        break;
+    case 'lines':
+        array_unshift($lines, '/* one', '   two */');
+        break;
+    case 'after':
+        if (count($lines) !== 1)
+            return $s;
+        $lines[0] .= pick(NOTES);
+        break;
+    default:
+        return $s;
+    }
+    return new S($lines, $s->ev);
+}
+
+// A line without the comment that may stand after it.
+function withoutNote(string $line): string
+{
+    foreach (NOTES as $note)
+        if (str_ends_with($line, $note))
+            return substr($line, 0, -strlen($note));
+    return $line;
 }
 
 // One pass of a loop's body: false when a "break" leaves the loop; a
