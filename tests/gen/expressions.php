@@ -209,8 +209,8 @@ final class Exprs
                 'boolean' => $this->boolean($depth),
                 'array', 'list' => $this->array($depth),
                 'dict' => $this->dict($depth),
-                'int[]' => $this->typedList('int', $depth),
-                'text[]' => $this->typedList('text', $depth),
+                'int[]' => $depth > 0 && chance(15) ? $this->setOperation('int[]', $depth) : $this->typedList('int', $depth),
+                'text[]' => $depth > 0 && chance(15) ? $this->setOperation('text[]', $depth) : $this->typedList('text', $depth),
                 'var' => $this->anyValue($depth),
                 'natural' => lit(mt_rand(0, 50) . 'n', 'natural', 0),
             };
@@ -352,8 +352,24 @@ final class Exprs
     public function real(int $d): ?E
     {
         $k = $d <= 0 ? pick(['lit', 'name']) : weighted([[2, 'lit'], [3, 'name'], [4, 'arith'], [2, 'scale'],
-                                                           [2, 'conv'], [2, 'function'], [1, 'method'], [1, 'call']]);
+                                                           [2, 'conv'], [2, 'function'], [1, 'method'], [1, 'call'],
+                                                           [2, 'bits']]);
         switch ($k) {
+        case 'bits':
+            // bits and remainders are an integer's: a real operand is cut to one
+            $l = $this->real($d - 1) ?? lit('7.5', 'real', 7.5, 'simple');
+            if (chance(20))
+                return new E('~ ' . $l->operand(), 'real', fn(Env $e) => checkInt(~cutToInt(numberOnly($l($e)))));
+            $op = pick(['|', '&', '^', 'mod', '<<', '>>']);
+            $r = in_array($op, ['<<', '>>'], true) ? intLit(mt_rand(0, 3))
+                : (chance(50) ? ($this->int($d - 1) ?? intLit(2)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple')));
+            if ($r->type === 'int' && chance(40) && !in_array($op, ['<<', '>>'], true))
+                [$l, $r] = [$r, $l];
+            $rsrc = $op === 'mod' && $r->form === 'op' ? "($r->src)" : $r->operand();
+            return new E($l->operand() . " $op " . $rsrc, 'real', function (Env $e) use ($l, $r, $op) {
+                [$a, $b] = operands($e, $l, $r);
+                return bitsOf(cutToInt(numberOnly($a)), cutToInt(numberOnly($b)), $op);
+            });
         case 'lit':
             $a = mt_rand(0, 99);
             $b = mt_rand(0, 9);
@@ -523,7 +539,7 @@ final class Exprs
     {
         $k = $d <= 0 ? pick(['lit', 'name'])
             : weighted([[1, 'lit'], [2, 'name'], [4, 'cmp'], [2, 'tcmp'], [2, 'logic'], [1, 'not'], [2, 'in'],
-                        [2, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq'], [2, 'tin'], [2, 'nil']]);
+                        [2, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq'], [2, 'tin'], [2, 'nil'], [1, 'conv']]);
         switch ($k) {
         case 'lit':
             $b = chance(50);
@@ -585,6 +601,13 @@ final class Exprs
             });
         case 'tin':
             return $this->textMembership($d);
+        case 'conv':
+            // a number or a text as a boolean: 0, "" and "0" are false
+            $x = match (pick(['int', 'real', 'text', 'boolean'])) {
+                'int' => $this->int($d - 1), 'real' => $this->real($d - 1), 'text' => $this->text($d - 1),
+                'boolean' => $this->boolean($d - 1),
+            } ?? intLit(0);
+            return new E(pick(['boolean', 'bool']) . "($x->src)", 'boolean', fn(Env $e) => (bool)$x($e), 'simple');
         case 'nil':
             return $this->nilComparison();
         case 'method':
@@ -691,9 +714,11 @@ final class Exprs
 
     public function array(int $d): ?E
     {
-        switch (weighted([[4, 'lit'], [3, 'name'], [2, 'method'], [1, 'range'], [1, 'typed']])) {
+        switch (weighted([[4, 'lit'], [3, 'name'], [2, 'method'], [1, 'range'], [1, 'typed'], [$d > 0 ? 2 : 0, 'set']])) {
         case 'lit':
             return $this->arrayLiteral($d);
+        case 'set':
+            return $this->setOperation('array', $d);
         case 'name':
             return $this->nameOf('array');
         case 'method':
@@ -731,8 +756,68 @@ final class Exprs
 
     public function dict(int $d): ?E
     {
-        return weighted([[3, 'lit'], [3, 'name'], [1, 'method']]) === 'lit' ? $this->dictLiteral($d)
-            : (chance(70) ? $this->nameOf('dict') : $this->g->methods->call('dict', $d));
+        return match (weighted([[3, 'lit'], [3, 'name'], [1, 'method'], [$d > 0 ? 1 : 0, 'set'], [1, 'slice']])) {
+            'lit' => $this->dictLiteral($d),
+            'slice' => $this->g->slices->read('dict'),
+            'set' => $this->setOperation('dict', $d),
+            default => chance(70) ? $this->nameOf('dict') : $this->g->methods->call('dict', $d),
+        };
+    }
+
+    // Two collections joined by an operator: "+" joins arrays (and puts a
+    // dict's pairs over another's), "-" takes out the values the right one
+    // holds, "&" keeps them, "|" joins without repeating a value, "^"
+    // keeps the values of one only. Values are compared as texts; arrays
+    // are numbered again, dicts keep their keys. A typed array takes a value
+    // of its elements' type on the right of "+" and "-".
+    public function setOperation(string $type, int $d): ?E
+    {
+        $op = pick(['+', '-', '&', '|', '^']);
+        $l = $this->setOperand($type, $d);
+        if ($l === null)
+            return null;
+        $r = str_ends_with($type, '[]') && in_array($op, ['+', '-'], true) && chance(40)
+            ? ($type === 'int[]' ? intLit(mt_rand(0, 9)) : textLit(pick(TEXTS)))
+            : $this->setOperand($type, $d);
+        if ($r === null)
+            return null;
+        $src = $l->operand() . " $op " . $r->operand();
+        return new E($src, $type, function (Env $e) use ($l, $r, $op, $type) {
+            [$a, $b] = operands($e, $l, $r);
+            if (!is_array($b))
+                $b = [$b];
+            if (!is_array($a))
+                reject('a set operation on a scalar');
+            return setOperated($a, $b, $op, $type === 'dict');
+        });
+    }
+
+    private function setOperand(string $type, int $d): ?E
+    {
+        if ($type === 'dict')
+            return chance(50) ? ($this->nameOf('dict') ?? $this->dictLiteral(0, true)) : $this->dictLiteral(0, true);
+        if ($type === 'array')
+            return chance(50) ? ($this->nameOf('array') ?? $this->arrayLiteral(0, true)) : $this->arrayLiteral(0, true);
+        $names = $this->names($type);
+        if ($names && chance(50))
+            return nameE(pick($names));
+        return $this->typedValue($type);
+    }
+
+    // var(x) is x as it is; var(a, b) an array of the values.
+    public function varConversion(int $d): E
+    {
+        if (chance(70)) {
+            $x = $this->anyValue(max(0, $d - 1)) ?? intLit(1);
+            return new E("var($x->src)", 'var', $x->ev, 'simple');
+        }
+        $items = [];
+        for ($i = mt_rand(0, 3); $i > 0; --$i)
+            $items[] = chance(50) ? ($this->int(0) ?? intLit(2)) : ($this->text(0) ?? textLit('v'));
+        if (count($items) === 1)
+            $items[] = intLit(mt_rand(0, 9));
+        return new E('var(' . implode(', ', array_map(fn($x) => $x->src, $items)) . ')', 'var',
+            fn(Env $e) => array_map(fn($x) => $x($e), $items), 'simple');
     }
 
     // A dict literal: keys are texts (some look like numbers) and names.
@@ -748,7 +833,8 @@ final class Exprs
             Keys::written($key);
             $pairs[] = [textLit($key), $this->element($d, $flat)];
         }
-        $src = '{' . implode(', ', array_map(fn($p) => $p[0]->src . ': ' . $p[1]->src, $pairs)) . '}';
+        $inside = implode(', ', array_map(fn($p) => $p[0]->src . ': ' . $p[1]->src, $pairs));
+        $src = chance(20) ? "dict($inside)" : '{' . $inside . '}';
         return new E($src, 'dict', function (Env $e) use ($pairs) {
             $r = [];
             foreach ($pairs as [$k, $v])
@@ -761,8 +847,9 @@ final class Exprs
     public function anyValue(int $d): ?E
     {
         return match (weighted([[3, 'text'], [3, 'int'], [1, 'real'], [2, 'array'], [1, 'dict'], [3, 'name'],
-                                [2, 'element'], [1, 'method'], [1, 'function']])) {
+                                [2, 'element'], [1, 'method'], [1, 'function'], [$d > 0 ? 1 : 0, 'conversion']])) {
             'function' => $this->g->calls->predefined('var', $d),
+            'conversion' => $this->varConversion($d),
             'text' => $this->text($d),
             'int' => $this->int($d),
             'real' => $this->real($d),
@@ -827,6 +914,13 @@ function operands(Env $e, E $l, E $r): array
     if ($l->place !== null && $l($e) !== $a)
         reject('an operand that changes the other');
     return [$a, $b];
+}
+
+function numberOnly($v)
+{
+    if (!is_int($v) && !is_float($v))
+        reject('not a number');
+    return $v;
 }
 
 function strictInt($v): int

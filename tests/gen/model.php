@@ -110,6 +110,18 @@ function cutToInt($v): int
     reject('not a number');
 }
 
+// A bit operator or "mod" on integers (a real operand already cut).
+function bitsOf(int $a, int $b, string $op): int
+{
+    if ($op === 'mod' && $b === 0)
+        reject('modulo by zero');
+    if (in_array($op, ['<<', '>>'], true) && ($b < 0 || $b > 8))
+        reject('a shift too far');
+    return checkInt(match ($op) {
+        '|' => $a | $b, '&' => $a & $b, '^' => $a ^ $b, 'mod' => $a % $b, '<<' => $a << $b, '>>' => $a >> $b,
+    });
+}
+
 function isNumericText($v): bool
 {
     return is_string($v) && is_numeric($v);
@@ -368,6 +380,32 @@ function nextKeySettled(array $a): void
         reject('the key after negative keys');
     if (Keys::$negative && (!$ints || max($ints) < 0))
         reject('the key after a negative key taken out');
+}
+
+// A set operation of two collections (a scalar on the right already made a
+// list of one): values compared as texts, so none may be a collection; an
+// array is numbered again. A dict's "|" and "^" join its pairs as arrays are
+// joined, which numbers keys that look like integers again: not settled, so
+// left out.
+function setOperated(array $a, array $b, string $op, bool $dict): array
+{
+    if ($op !== '+') {
+        foreach ([$a, $b] as $side)
+            foreach ($side as $v)
+                if (is_array($v) || is_object($v))
+                    reject('a set operation on nested values');
+    }
+    if ($dict && in_array($op, ['|', '^'], true)
+        && (array_filter(array_keys($a), 'is_int') || array_filter(array_keys($b), 'is_int')))
+        reject('a dict joined with keys that look like numbers');
+    $r = match ($op) {
+        '+' => $dict ? array_replace($a, $b) : array_merge($a, $b),
+        '-' => array_diff($a, $b),
+        '&' => array_intersect($a, $b),
+        '|' => array_unique(array_merge($a, $b)),
+        '^' => array_unique(array_merge(array_diff($a, $b), array_diff($b, $a))),
+    };
+    return shortArray($dict ? $r : array_values($r));
 }
 
 function joinValues(string $sep, array $a): string

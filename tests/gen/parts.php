@@ -299,10 +299,11 @@ final class Templates
 // The elements a slice takes: bounds counted from the end when negative,
 // "--" leaving the upper bound out, an omitted upper bound the last element;
 // bounds that run backwards take nothing.
-function sliceSpan(int $n, ?int $lo, ?int $hi, bool $inclusive): array
+function sliceSpan(int $n, ?int $lo, ?int $hi, bool $inclusive, bool $read = true): array
 {
-    // a bound counted back past the first element is not settled
-    if (($lo !== null && $lo < -$n) || ($hi !== null && $hi < -$n))
+    // a start counted back past the first element starts there when the
+    // slice is read; which elements such a slice replaces is not settled
+    if (!$read && (($lo !== null && $lo < -$n) || ($hi !== null && $hi < -$n)))
         reject('a bound before the start');
     $lo ??= 0;
     if ($lo < 0)
@@ -331,7 +332,7 @@ final class Slices
             return null;
         [$src, $lo, $hi, $inclusive] = $this->bounds($x);
         $rtype = $x->type === 'text' ? 'text' : $x->type;
-        return new E($x->src . $src, $rtype, function (Env $e) use ($x, $lo, $hi, $inclusive) {
+        return new E($x->src . $src, $rtype, function (Env $e) use ($x, $lo, $hi, $inclusive, $rtype) {
             [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             if (is_string($c)) {
                 [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
@@ -340,7 +341,8 @@ final class Slices
             if (!is_array($c))
                 reject('slice of a non-collection');
             [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive);
-            return array_slice($c, $o, $n);
+            // a dict's slice keeps its keys
+            return array_slice($c, $o, $n, $rtype === 'dict');
         }, 'simple');
     }
 
@@ -361,6 +363,8 @@ final class Slices
     {
         if ($type === 'text') {
             $n = $this->g->namesOf('text');
+        } elseif ($type === 'dict') {
+            $n = $this->g->namesOf('dict');
         } else {
             $n = array_merge($this->g->namesOf('array'), $this->g->namesOf('int[]'), $this->g->namesOf('text[]'));
         }
@@ -377,7 +381,7 @@ final class Slices
         $bound = function () use ($n) {
             if (chance(25))
                 return $this->g->exprs->boundInt(1);
-            return intLit(pick([0, 1, 2, 3, $n, $n + 2, -1, -2, -$n]));
+            return intLit(pick([0, 1, 2, 3, $n, $n + 2, -1, -2, -$n, -$n - 2]));
         };
         $lo = chance(85) ? $bound() : null;
         $hi = chance(80) ? $bound() : null;

@@ -160,7 +160,27 @@ final class Statements
         // the compound form: the target, the operator, the value
         switch ($t->type) {
         case 'int':
-            $op = pick(['+', '-', '*', '|', '&', '^', '/', 'mod', 'real']);
+            $op = pick(['+', '-', '*', '|', '&', '^', '/', 'mod', 'real', 'shift', 'bits']);
+            if ($op === 'shift') {
+                // "<<=" and ">>=": the amount may be a real, cut to an integer
+                $op = pick(['<<', '>>']);
+                $x = chance(70) ? intLit(mt_rand(0, 3)) : lit(($k = pick(['1.5', '2.9', '0.5'])), 'real', (float)$k, 'simple');
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = strictInt($place->get($e));
+                    $b = cutToInt($x($e));
+                    $place->set($e, checkInt($op === '<<' ? $a << $b : $a >> $b));
+                });
+            }
+            if ($op === 'bits') {
+                // a real value of a bit operator or "mod" is cut to an integer
+                $op = pick(['|', '&', '^', 'mod']);
+                $x = $g->exprs->real(1) ?? lit('2.5', 'real', 2.5, 'simple');
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = strictInt($place->get($e));
+                    $b = cutToInt(keeping($e, $place, $x));
+                    $place->set($e, bitsOf($a, $b, $op));
+                });
+            }
             if ($op === '/') {
                 $k = mt_rand(1, 9);
                 return new S(["$t->name / $k"], fn(Env $e) => $place->set($e, cutToInt(cutToInt($place->get($e)) / $k)));
@@ -193,7 +213,20 @@ final class Statements
                     '&' => $a & $b, '^' => $a ^ $b }));
             });
         case 'real':
-            $op = pick(['+', '-', '*']);
+            $op = pick(['+', '-', '*', 'bits']);
+            if ($op === 'bits') {
+                // bits and remainders are an integer's: the real target is cut first
+                $op = pick(['|', '&', '^', 'mod', '<<', '>>']);
+                $x = in_array($op, ['<<', '>>'], true) ? intLit(mt_rand(0, 3))
+                    : (chance(50) ? ($g->exprs->int(1) ?? intLit(3)) : ($g->exprs->real(1) ?? lit('2.5', 'real', 2.5, 'simple')));
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = $place->get($e);
+                    if (!is_int($a) && !is_float($a))
+                        reject('real of another kind');
+                    $b = keeping($e, $place, $x);
+                    $place->set($e, bitsOf(cutToInt($a), cutToInt($b), $op));
+                });
+            }
             $x = $g->exprs->real(1) ?? lit('1.5', 'real', 1.5, 'simple');
             return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
                 $a = $place->get($e);
@@ -480,7 +513,7 @@ final class Statements
             [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             $v = $value($e);
             if (is_string($c)) {
-                [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
+                [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive, false);
                 if ($l !== null && $l > strlen($c))
                     reject('slice past the end');
                 $x->place->set($e, substr($c, 0, $o) . $v . substr($c, $o + $n));
@@ -488,7 +521,7 @@ final class Statements
             }
             if (!is_array($c) || !array_is_list($c))
                 reject('slice of a keyed array');
-            [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive);
+            [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive, false);
             array_splice($c, $o, $n, $v ?? []);
             $x->place->set($e, $c);
         });
@@ -587,11 +620,20 @@ final class Statements
         $a = nameE(pick($arrays));
         $calls = [chance(50) ? 'begin' : 'end'];
         for ($i = mt_rand(1, 4); $i > 0; --$i)
-            $calls[] = pick(['inc', 'dec', 'value', 'index', 'key']);
+            $calls[] = pick(['inc', 'dec', 'value', 'index', 'key', 'current']);
         $types = ['begin' => 'var', 'end' => 'var', 'inc' => 'var', 'dec' => 'var', 'value' => 'var', 'index' => 'int',
-                  'key' => 'text'];
-        $src = 'print ' . implode(', ', array_map(fn($c) => "$a->src.$c()", $calls));
-        return new S([$src], function (Env $e) use ($a, $calls, $types) {
+                  'key' => 'text', 'current' => $a->type === 'int[]' ? 'int' : ($a->type === 'text[]' ? 'text' : 'var')];
+        // "a[]" is the element the pointer is at; assigned, it changes that element
+        $src = 'print ' . implode(', ', array_map(fn($c) => $c === 'current' ? "$a->src[]" : "$a->src.$c()", $calls));
+        $lines = [$src];
+        $store = null;
+        if ($a->place && chance(40)) {
+            $store = $a->type === 'text[]' ? textLit(pick(TEXTS)) : intLit(mt_rand(0, 99));
+            $lines[] = "$a->src[] = $store->src";
+            $lines[] = "print $a->src";
+            $this->touched = [];
+        }
+        return new S($lines, function (Env $e) use ($a, $calls, $types, $store) {
             $v = $a($e);
             if (!is_array($v))
                 reject('pointer of a non-array');
@@ -618,9 +660,18 @@ final class Statements
                 $item = match ($c) { 'index' => $key, 'key' => $key === null ? '' : (string)$key, default => $value };
                 if ($c === 'index' && is_string($key))
                     reject('text key as an index');
+                // an element of a typed array past the end is no value of its type
+                if ($c === 'current' && $pos === null && $types[$c] !== 'var')
+                    reject('no current element');
                 $items[] = [$item, $types[$c]];
             }
             $e->out .= printedLine($items);
+            if ($store) {
+                if ($pos === null)
+                    reject('no current element to assign');
+                $a->place->set($e, array_replace($v, [$keys[$pos] => $store($e)]));
+                $e->out .= printedLine([[$a->place->get($e), $a->type]]);
+            }
         });
     }
 
@@ -676,7 +727,7 @@ final class Statements
             $type = 'int';
         }
         if ($type === 'list') {
-            $x = $g->slices->read('array');
+            $x = $g->slices->read(chance(70) ? 'array' : 'dict');
             if ($x)
                 return $x;
             $type = 'array';
