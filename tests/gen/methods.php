@@ -146,8 +146,16 @@ final class Methods
                 $r = &$place->at($e);
                 if ($isText ? !is_string($r) : !is_array($r))
                     reject('receiver of another kind');
-                if (!$isText)
-                    return $f($r, ...$values);
+                if (!$isText) {
+                    $v = $f($r, ...$values);
+                    // a typed array that takes values of another type holds
+                    // what its type does not say: not settled
+                    if ($recv->type === 'int[]' || $recv->type === 'text[]')
+                        foreach ($r as $item)
+                            if ($recv->type === 'int[]' ? !is_int($item) : !is_string($item))
+                                reject('a typed array of other values');
+                    return $v;
+                }
                 $v = $f($r, ...$values);
                 $r = $v;
                 return $changes === 'yes' ? null : $v;
@@ -204,6 +212,9 @@ final class Methods
         case 'text':
             if (chance(5))
                 return [new E('nil', 'nil', fn() => null, 'simple'), $asText];
+            // a var that holds a text
+            if (chance(8) && ($x = $g->collections->varReceiver()) && is_string($g->exprs->hint($x)))
+                return [$x, $asText];
             return [$g->exprs->text(min($d, 1)) ?? textLit('t'), $asText];
         case 'needle':
             if (is_string($hint) && $hint !== '' && chance(60)) {
@@ -234,6 +245,9 @@ final class Methods
             // array's as nothing; which one is not settled
             if ($kind === 'value' && $receiverType !== 'var' && chance(8))
                 return [new E('nil', 'nil', fn() => null, 'simple'), fn($v) => $v];
+            // a var value, of any kind, into an untyped array
+            if (!str_ends_with($receiverType, '[]') && chance(15) && ($x = $g->collections->varReceiver()))
+                return [$x, fn($v) => $v];
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
                 if (is_int($v) && $v >= 0)

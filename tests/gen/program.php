@@ -73,6 +73,15 @@ final class Gen
         return $this->inClass === null ? $this->funcs : [];
     }
 
+    // Whether a name is declared anywhere in the program so far.
+    public function taken(string $name): bool
+    {
+        foreach ($this->scopes as $scope)
+            if (isset($scope[$name]))
+                return true;
+        return false;
+    }
+
     public function namesOf(string $type): array
     {
         return array_values(array_filter($this->visible(), fn($n) => $n->type === $type));
@@ -463,7 +472,10 @@ function program(int $seed): array
     $stdin = [];
     for ($i = 0; $i < 40; ++$i)
         $stdin[] = pick(['12', '-3', '0', 'word', 'two words', 'false', 'no', 'off', 'yes', '', '2.5', 'True', '  7  ',
-                         'OFF', '1']);
+                         'OFF', '1', '3.75', '-0.5']);
+    // a line longer than any buffer is read whole
+    if (chance(10))
+        $stdin[mt_rand(0, 5)] = str_repeat(pick(['ab', '7']), mt_rand(33000, 36000));
     $g->env->stdin = $stdin;
     for ($i = mt_rand(0, 2); $i > 0; --$i)
         chance(60) ? $g->enumeration() : $g->constant();

@@ -40,6 +40,7 @@ final class Statements
             [$w['declare'], 'declare'], [$w['assign'], 'assign'], [$w['print'] * 2, 'print'],
             [$w['methods'], 'method'], [$w['collections'], 'element'], [$w['multiple'], 'multiple'],
             [$nested ? $w['blocks'] : 0, 'if'], [$nested ? $w['blocks'] : 0, 'for'],
+            [$g->loop !== null ? 2 : 0, 'jump'],
             [$nested ? $w['loops'] : 0, 'while'], [$nested ? $w['loops'] : 0, 'do'],
             [$nested ? $w['errors'] : 0, 'try'], [$w['errors'], 'catching'], [$w['input'], 'input'],
             [$g->inClass === null && $g->blockDepth < 2 ? $w['xml'] : 0, 'xml'],
@@ -54,7 +55,8 @@ final class Statements
             'method' => $this->methodStatement(),
             'element' => $this->elementAssignment(),
             'multiple' => $this->multipleAssignment(),
-            'if' => $this->ifStatement(),
+            'if' => chance(25) ? $this->compositeIf() : $this->ifStatement(),
+            'jump' => $this->jumpStatement(),
             'for' => $this->forStatement(),
             'while' => $this->whileStatement(),
             'do' => $this->doStatement(),
@@ -85,6 +87,9 @@ final class Statements
         $name = $g->fresh(['int' => 'n', 'real' => 'r', 'text' => 't', 'boolean' => 'b', 'array' => 'a',
                            'int[]' => 'ia', 'text[]' => 'ta', 'dict' => 'd', 'var' => 'v', 'number' => 'nb',
                            'natural' => 'na'][$type]);
+        // a name the PHP text of input also uses
+        if (in_array($type, ['int', 'text'], true) && !$g->inFunction && !$g->taken('fp') && chance(1))
+            $name = 'fp';
         $n = new Name($name, $type, $g->inFunction);
         $place = namePlace($n);
         $form = weighted([[8, 'value'], [1, 'none'], [1, 'nil']]);
@@ -802,6 +807,114 @@ final class Statements
         });
     }
 
+    // A composite if: the tested value once, then test lines, each an
+    // operator and a value (or "in" and a range or a list) with its block;
+    // the first line whose test holds runs, else the else block. The test
+    // lines stand at the if's indentation or one deeper.
+    public function compositeIf(): ?S
+    {
+        $g = $this->g;
+        $text = chance(30);
+        $subject = $text ? ($g->exprs->text(1) ?? textLit('b')) : ($g->exprs->int(1) ?? intLit(3));
+        $deep = chance(40);
+        $pad = $deep ? '   ' : '';
+        $tests = [];
+        for ($i = mt_rand(1, 3); $i > 0; --$i) {
+            $k = $text ? pick(['=', '!=', 'in', 'nil']) : pick(['=', '!=', '<>', '<', '>', '<=', '>=', 'range', 'list', 'nil']);
+            switch ($k) {
+            case 'nil':
+                $line = pick(['=', '!=']) . ' nil';
+                $op = $line[0] === '=' ? '=' : '!=';
+                $tests[] = [$line, function (Env $e, $v) use ($op, $text) {
+                    $nil = $text ? $v === '' : $v === false;
+                    return $op === '=' ? $nil : !$nil;
+                }];
+                break;
+            case 'range':
+                $a = mt_rand(-2, 5);
+                $b = mt_rand(0, 12);
+                $range = pick(['..', '--']);
+                $tests[] = ["in $a $range $b", fn(Env $e, $v) => strictInt($v) >= $a && ($range === '..' ? $v <= $b : $v < $b)];
+                break;
+            case 'list':
+                $items = array_map(fn() => mt_rand(-2, 9), range(1, mt_rand(1, 3)));
+                $tests[] = ['in [' . implode(', ', $items) . ']', fn(Env $e, $v) => in_array(strictInt($v), $items, true)];
+                break;
+            case 'in':
+                $items = array_map(fn() => textLit(pick(TEXTS)), range(1, mt_rand(1, 3)));
+                $tests[] = ['in [' . implode(', ', array_map(fn($x) => $x->src, $items)) . ']', function (Env $e, $v) use ($items) {
+                    $v = textOnly($v);
+                    foreach ($items as $x)
+                        if ($x($e) === $v)
+                            return true;
+                    return false;
+                }];
+                break;
+            default:
+                $x = $text ? ($g->exprs->text(0) ?? textLit('a')) : ($g->exprs->int(chance(30) ? 1 : 0) ?? intLit(2));
+                $tests[] = ["$k $x->src", function (Env $e, $v) use ($x, $k, $text) {
+                    $w = $x($e);
+                    return $text ? compareTexts($v, $w, $k) : compareValues(numberOnly($v), numberOnly($w), $k);
+                }];
+            }
+        }
+        $blocks = [];
+        foreach ($tests as $t)
+            $blocks[] = $this->body(1, 2);
+        $else = chance(40) ? $this->body(1, 2) : null;
+        $lines = ["if $subject->src"];
+        foreach ($tests as $i => [$line])
+            $lines = array_merge($lines, [$pad . $line], array_map(fn($l) => $pad . $l, indentLines($blocks[$i])));
+        if ($else)
+            $lines = array_merge($lines, ['else'], indentLines($else));
+        $lines[] = '/if';
+        $name = $subject->form === 'name';
+        return new S($lines, function (Env $e) use ($subject, $tests, $blocks, $else, $name) {
+            $v = $subject($e);
+            foreach ($tests as $i => [, $test]) {
+                // a plain name is read again by each test
+                $now = $name ? $subject($e) : $v;
+                if ($test($e, $now)) {
+                    runAll($blocks[$i], $e);
+                    return;
+                }
+            }
+            if ($else)
+                runAll($else, $e);
+        });
+    }
+
+    // "break" or "continue" in a loop's body: alone at the end of a block,
+    // after "if c ?", or at the end of an if block with statements before
+    // it. In a while loop "continue" still runs the step after the body.
+    private function jumpStatement(): ?S
+    {
+        $g = $this->g;
+        $jump = pick(['break', 'continue']);
+        $signal = fn() => throw ($jump === 'break' ? new BreakSignal() : new ContinueSignal());
+        $cond = $g->exprs->boolean(1) ?? lit('true', 'boolean', true, 'simple');
+        if (chance(40))
+            return new S(["if $cond->src ? $jump"], function (Env $e) use ($cond, $signal) {
+                if ($cond($e))
+                    $signal();
+            });
+        $g->openBlock();
+        $before = [];
+        for ($i = mt_rand(0, 1); $i > 0; --$i) {
+            $s = $g->tryStatement(fn() => $this->one(), false);
+            if ($s)
+                $before[] = $s;
+        }
+        $g->closeBlock();
+        $lines = array_merge(["if $cond->src"], indentLines($before), ["   $jump", '/if']);
+        return new S($lines, function (Env $e) use ($cond, $before, $signal) {
+            if ($cond($e)) {
+                runAll($before, $e);
+                $signal();
+            }
+        });
+    }
+
     public function forStatement(): ?S
     {
         $g = $this->g;
@@ -834,16 +947,25 @@ final class Statements
         $step = null;
         $stepDecl = null;
         $stepName = null;
-        $k = weighted([[4, 'const'], [2, 'literal'], [1, 'variable'], [1, 'names']]);
+        $k = weighted([[4, 'const'], [2, 'literal'], [1, 'variable'], [1, 'names'], [2, 'constexpr'], [1, 'expr']]);
         $fromE = intLit($from);
         $toE = intLit($to);
-        if ($k === 'names') {
+        $stepE = null;      // a step read as the program runs: its sign gives the direction
+        if ($k === 'names' || ($k === 'expr' && chance(50))) {
             $fromE = $g->exprs->boundInt(1);
             $toE = $g->exprs->boundInt(1);
         }
         if ($k === 'literal') {
-            $step = pick([1, 2, 3]) * ($to < $from ? -1 : 1);
-            $stepSrc = " step $step";
+            // a positive step on a descending range counts down
+            $step = pick([1, 2, 3]) * ($to < $from && chance(60) ? -1 : 1);
+            $stepSrc = ' step ' . ($step > 0 && chance(20) ? '+' : '') . $step;
+        } elseif ($k === 'constexpr') {
+            // a step written as a constant expression, of literals and enumeration items
+            $x = $this->constantStep();
+            if (!$x)
+                return null;
+            $step = $x->ev->__invoke(new Env());
+            $stepSrc = " step $x->src";
         } elseif ($k === 'variable') {
             $step = pick([1, 2, -1, -2]);
             $sname = $g->fresh('s');
@@ -851,7 +973,18 @@ final class Statements
             $stepSrc = " step $sname";
             $stepName = new Name($sname, 'int', $g->inFunction);
             $g->declare($stepName);
+            $stepE = nameE($stepName);
+        } elseif ($k === 'expr') {
+            $ints = array_values(array_filter($g->namesOf('int'), fn($n) => $n->kind !== 'enum'));
+            if (!$ints)
+                return null;
+            $v = nameE(pick($ints));
+            $d = pick([-2, -1, 1, 2]);
+            $stepE = new E("$v->src " . ($d < 0 ? '- ' . -$d : "+ $d"), 'int', fn(Env $e) => checkInt(cutToInt($v($e)) + $d));
+            $stepSrc = " step $stepE->src";
         }
+        if ($step === 0)
+            return null;
         $place = namePlace($n);
         $g->openBlock();
         if ($declared)
@@ -874,8 +1007,10 @@ final class Statements
         $lines = array_merge($lines, [$head], indentLines($body), ['/for']);
         $stepPlace = $stepName ? namePlace($stepName) : null;
         $constant = $fromE->constant && $toE->constant;
-        // the end and a step in a variable are read again before each pass
-        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace) {
+        // the end and a step read as the program runs are read again before
+        // each pass; a constant step counts down on a constant range whose
+        // end is below its start, and a negative one counts down anyway
+        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace, $stepE) {
             $stepPlace?->set($e, $step);
             $a = cutToInt($fromE($e));
             $down = $constant && cutToInt($toE($e)) < $a;
@@ -883,20 +1018,42 @@ final class Statements
             while (true) {
                 $e->step();
                 $b = cutToInt($toE($e));
-                $s = $stepPlace ? cutToInt($stepPlace->get($e)) : ($step ?? ($down ? -1 : 1));
+                $s = $stepE ? cutToInt($stepE($e)) : ($step ?? ($down ? -1 : 1));
                 if ($s === 0)
                     reject('a step of zero');
-                if ($stepPlace === null && $step !== null && $step > 0 && $down)
+                if (!$stepE && $step !== null && $step > 0 && $down)
                     $s = -$s;
                 $i = cutToInt($place->get($e));
                 if (!($s > 0 ? ($inclusive ? $i <= $b : $i < $b) : ($inclusive ? $i >= $b : $i > $b)))
                     return;
                 if (!loopPass($body, $e))
                     return;
-                $s = $stepPlace ? cutToInt($stepPlace->get($e)) : $s;
+                $s = $stepE ? cutToInt($stepE($e)) : $s;
+                if ($s === 0)
+                    reject('a step of zero');
                 $place->set($e, checkInt(cutToInt($place->get($e)) + $s));
             }
         });
+    }
+
+    // A constant step: literals and enumeration items joined by "+", "-"
+    // and "*", now and then in parentheses, of a value that is not 0.
+    private function constantStep(): ?E
+    {
+        $enums = array_values(array_filter($this->g->namesOf('int'), fn($n) => $n->kind === 'enum'));
+        $atom = fn() => $enums && chance(40) ? nameE(pick($enums)) : intLit(mt_rand(1, 3));
+        $l = $atom();
+        $r = $atom();
+        $op = pick(['+', '-', '*']);
+        $v = match ($op) { '+' => $l->ev->__invoke(new Env()) + $r->ev->__invoke(new Env()),
+            '-' => $l->ev->__invoke(new Env()) - $r->ev->__invoke(new Env()),
+            '*' => $l->ev->__invoke(new Env()) * $r->ev->__invoke(new Env()) };
+        if ($v === 0 || abs($v) > 6)
+            return null;
+        $src = "$l->src $op $r->src";
+        if (chance(30))
+            $src = "($src)";
+        return new E($src, 'int', fn() => $v, 'op', null, true, true);
     }
 
     // "break" or "continue" when the loop variable has a value.
@@ -931,18 +1088,14 @@ final class Statements
             $x->type === 'text[]' => 'text',
             default => 'var',
         };
-        $keyed = $x->type === 'dict' && chance(60);
-        // the loop reads a text as it goes: the body does not change it
-        $collection = null;
-        foreach ($x->form === 'name' ? $g->visible() : [] as $n)
-            if ($n->name === $x->src)
-                $collection = $n;
-        $wasFixed = $collection?->fixed;
-        if ($collection)
-            $collection->fixed = true;
+        // a key and a value: a dict's key, an array's index, a character's place
+        $keyed = chance($x->type === 'dict' ? 60 : 30);
+        $ktype = $x->type === 'dict' || $x->type === 'var' || chance(30) ? 'var' : 'int';
+        // the loop walks the collection as it was when the loop began, also
+        // a text its body changes
         $g->openBlock();
         $v = new Name($g->fresh('e'), $vtype, $g->inFunction, 'loop', null, null, true);
-        $kn = $keyed ? new Name($g->fresh('k'), 'var', $g->inFunction, 'loop', null, null, true) : null;
+        $kn = $keyed ? new Name($g->fresh('k'), $ktype, $g->inFunction, 'loop', null, null, true) : null;
         $g->declare($v);
         if ($kn)
             $g->declare($kn);
@@ -950,11 +1103,20 @@ final class Statements
         $body = $this->body();
         $g->leaveLoop($loop);
         $g->closeBlock();
+        if ($x->form === 'name' && $x->type === 'text' && $x->place && chance(40)
+            && array_filter($g->assignable('text'), fn($n) => $n->name === $x->src)) {
+            // the text changed while the loop walks it
+            $cut = pick(['slice', 'add', 'empty']);
+            $change = new S([match ($cut) { 'slice' => "$x->src = $x->src.slice(1)", 'add' => "$x->src + \"z\"",
+                'empty' => "$x->src = \"\"" }], function (Env $e) use ($x, $cut) {
+                $t = textOnly($x($e));
+                $x->place->set($e, match ($cut) { 'slice' => substr($t, 1), 'add' => shortText($t . 'z'), 'empty' => '' });
+            });
+            array_splice($body, mt_rand(0, count($body)), 0, [$change]);
+        }
         $vp = namePlace($v);
         $kp = $kn ? namePlace($kn) : null;
-        if ($collection)
-            $collection->fixed = $wasFixed;
-        $head = 'for ' . ($kn ? "var $kn->name, " : '') . "$vtype $v->name in $x->src";
+        $head = 'for ' . ($kn ? "$ktype $kn->name, " : '') . "$vtype $v->name in $x->src";
         $lines = array_merge([$head], indentLines($body), ['/for']);
         return new S($lines, function (Env $e) use ($x, $vp, $kp, $body) {
             $c = $x($e);
@@ -964,6 +1126,8 @@ final class Statements
                 reject('loop over a scalar');
             foreach ($c as $key => $value) {
                 $e->step();
+                if ($kp && $kp->type === 'int' && !is_int($key))
+                    reject('a text key in an integer');
                 if ($kp)
                     $kp->set($e, $key);
                 $vp->set($e, $value);
@@ -1257,7 +1421,7 @@ final class Statements
     public function input(): ?S
     {
         $g = $this->g;
-        $type = pick(['int', 'text', 'boolean', 'real', 'text']);
+        $type = pick(['int', 'text', 'boolean', 'real', 'text', 'natural', 'number']);
         $ts = $g->assignable($type);
         if (!$ts)
             return null;
@@ -1274,7 +1438,9 @@ final class Statements
             $s = rtrim(array_shift($e->stdin));
             $tp->set($e, match ($type) {
                 'int' => checkInt(intval($s)),
-                'real' => checkNumber(floatval($s)),
+                // a natural takes the integer of the line, a number its value
+                'natural' => intval($s) < 0 ? reject('a negative natural') : checkInt(intval($s)),
+                'real', 'number' => checkNumber(floatval($s)),
                 'boolean' => !in_array(strtolower($s), ['', '0', 'false', 'no', 'off'], true),
                 default => $s,
             });

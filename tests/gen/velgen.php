@@ -72,6 +72,12 @@ $running = [];
 $next = 0;
 $programs = [];
 
+// A text cut short for a report.
+function cut(string $s, int $most): string
+{
+    return strlen($s) > $most ? substr($s, 0, $most) . '... (' . strlen($s) . " bytes)\n" : $s;
+}
+
 function finish(int $i, array $program, string $dir): ?string
 {
     global $clean, $refusals;
@@ -100,7 +106,7 @@ function finish(int $i, array $program, string $dir): ?string
     $runOut = $read('run.out');
     $runErr = $read('run.err');
     if ($runStatus !== 0 || $runErr !== '' || preg_match('/(Warning|Notice|Deprecated|Fatal error|TypeError|Error):/', $runOut))
-        return "php (exit $runStatus):\n$runErr$runOut";
+        return "php (exit $runStatus):\n" . cut($runErr, 20000) . cut($runOut, 20000);
     if ($runOut !== $expected) {
         $a = explode("\n", $expected);
         $b = explode("\n", $runOut);
@@ -112,8 +118,9 @@ function finish(int $i, array $program, string $dir): ?string
                 $at = " (the statement at line $source)";
                 break;
             }
-        return "wrong output at line " . ($l + 1) . "$at:\n  expected: " . var_export($a[$l] ?? '(end)', true)
-            . "\n  printed:  " . var_export($b[$l] ?? '(end)', true) . "\n--- expected\n$expected--- printed\n$runOut";
+        return "wrong output at line " . ($l + 1) . "$at:\n  expected: " . var_export(cut($a[$l] ?? '(end)', 300), true)
+            . "\n  printed:  " . var_export(cut($b[$l] ?? '(end)', 300), true) . "\n--- expected\n" . cut($expected, 20000)
+            . "--- printed\n" . cut($runOut, 20000);
     }
     return null;
 }
