@@ -102,7 +102,7 @@ function namePlace(Name $n): Place
         }, 'attr');
     }
     if ($n->kind === 'static') {
-        $class = $n->class;
+        $class = $n->owner ?? $n->class;
         return new Place($name, $n->type, function &(Env $e) use ($class, $name) {
             return $e->statics[$class][$name];
         }, 'static');
@@ -310,7 +310,8 @@ final class Exprs
             $l = $this->int($d - 1) ?? intLit(4);
             if (chance(50))
                 return new E('-' . $l->operand(), 'int', fn(Env $e) => checkInt(-cutToInt($l($e))), 'op', null, false);
-            return new E('~ ' . $l->operand(), 'int', fn(Env $e) => checkInt(~strictInt($l($e))));
+            // an integer that holds nil counts as 0
+            return new E('~ ' . $l->operand(), 'int', fn(Env $e) => checkInt(~(($v = $l($e)) === false ? 0 : strictInt($v))));
         case 'conv':
             if (chance(50)) {
                 $t = $this->text($d - 1) ?? textLit('12');
@@ -675,6 +676,9 @@ final class Exprs
         $type = $x->type;
         return new E($src, 'boolean', function (Env $e) use ($x, $op, $type) {
             $v = $x($e);
+            // a text parameter given nil: whether it holds "" or nothing is not settled
+            if ($v === null)
+                reject('nil beside a parameter given nil');
             $nil = match (true) {
                 $type === 'text' => $v === '',
                 isArrayType($type) => $v === [],

@@ -13,6 +13,10 @@ const VAR_ROWS = ['isArray' => 'is_array', 'isText' => 'is_string', 'isNumber' =
                   'isBoolean' => 'is_bool', 'isInt' => 'is_int', 'isInteger' => 'is_int', 'isNatural' => 'is_float',
                   'isFile' => 'is_object'];
 
+// The conversions of a var that have no code of their own: name => result.
+const VAR_CONVERSIONS = ['toboolean' => 'boolean', 'toreal' => 'real', 'tonumber' => 'number', 'totext' => 'text',
+                         'toarray' => 'array'];
+
 final class Methods
 {
     private array $text;
@@ -49,6 +53,11 @@ final class Methods
         if ($want === 'boolean')
             foreach (array_keys(VAR_ROWS) as $name)
                 $choices[] = ['var', $name];
+        foreach (VAR_CONVERSIONS as $name => $result)
+            if (resultFits($result, $want))
+                $choices[] = ['conversion', $name];
+        if ($want === 'int')
+            $choices[] = ['conversion', 'toarray().length'];
         if (in_array($want, ['text', 'int', 'real'], true))
             $choices[] = ['number', $want];
         if (!$choices)
@@ -56,6 +65,7 @@ final class Methods
         [$family, $name] = pick($choices);
         return match ($family) {
             'var' => $this->onVar($name, $d),
+            'conversion' => $this->varConversion($name),
             'number' => $this->onNumber($name),
             default => $this->onFamily($family, $name, $d),
         };
@@ -161,6 +171,9 @@ final class Methods
                 return $changes === 'yes' ? null : $v;
             }
             $r = $place !== null ? $recv($e) : $before;
+            // a text parameter given nil holds nothing: a text's row takes it as ""
+            if ($isText && $r === null && $recv->form === 'name')
+                $r = '';
             if ($isText ? !is_string($r) : !is_array($r))
                 reject('receiver of another kind');
             $v = $f($r, ...$values);
@@ -338,6 +351,33 @@ final class Methods
             }
             return ($textRow[3])($s, ...$values);
         }, 'chain', null, false, false, $recv);
+    }
+
+    // A conversion of a var that holds a number or a text: the value of the
+    // new type ("0" and "" are false, a text as an array is a list of it).
+    public function varConversion(string $name): ?E
+    {
+        $recv = $this->g->collections->varReceiver();
+        if (!$recv)
+            return null;
+        $length = $name === 'toarray().length';
+        if ($length)
+            $name = 'toarray';
+        $src = "$recv->src.$name()";
+        $type = VAR_CONVERSIONS[$name];
+        $convert = function ($v) use ($name) {
+            if (!is_int($v) && !is_float($v) && !is_string($v))
+                reject('a conversion of another kind');
+            return match ($name) {
+                'toboolean' => (bool)$v,
+                'toreal', 'tonumber' => checkNumber(is_string($v) ? floatval($v) : (float)$v),
+                'totext' => is_float($v) ? reject('a real as a text') : (string)$v,
+                'toarray' => [$v],
+            };
+        };
+        if ($length)
+            return new E("$src.length()", 'int', fn(Env $e) => count($convert($recv($e))), 'chain');
+        return new E($src, $type, fn(Env $e) => $convert($recv($e)), 'chain');
     }
 
     // A conversion method of a number variable: an integer converts to a

@@ -2,7 +2,7 @@
 // A whole program: enumerations, constants, defines, functions, classes and
 // statements, worked out as they are written, with what it prints.
 
-require_once __DIR__ . '/statements.php';
+require_once __DIR__ . '/classes.php';
 
 final class Gen
 {
@@ -15,11 +15,13 @@ final class Gen
     public Slices $slices;
     public Collections $collections;
     public Statements $stmts;
+    public ObjectStatements $objectStmts;
 
     public array $scopes = [[]];     // names by scope; the first holds the program's own
     public int $functionScope = -1;  // the scope of the function being written
     public bool $inFunction = false;
     public ?string $inClass = null;
+    public bool $inStatic = false;   // in a static method
     public int $blockDepth = 0;
     public ?string $loop = null;
     public array $funcs = [];
@@ -42,6 +44,7 @@ final class Gen
         $this->slices = new Slices($this);
         $this->collections = new Collections($this);
         $this->stmts = new Statements($this);
+        $this->objectStmts = new ObjectStatements($this);
     }
 
     public function fresh(string $prefix): string
@@ -160,21 +163,40 @@ final class Gen
         return null;
     }
 
-    // A new object: its attributes' first values, then its constructor.
+    // A new object: the first values of its class's attributes and its
+    // parents', then the constructor "new" runs.
     public function construct(Env $e, ClassInfo $c, array $args): ObjRef
     {
         $attributes = [];
-        foreach ($c->attributes as $name => [$type, $static, $value])
-            if (!$static)
-                $attributes[$name] = $value;
+        foreach (array_reverse(classLine($this->classes, $c->name)) as $k)
+            foreach ($k->attributes as $name => [$type, $static, $value])
+                if (!$static)
+                    $attributes[$name] = $value;
         $o = $e->newObject($c->name, $attributes);
-        if ($c->constructor) {
-            $values = [];
-            foreach ($c->constructor->params as $i => $p)
-                $values[] = array_key_exists($i, $args) ? $args[$i] : 0;
-            callFunc($e, $c->constructor, $values, $o);
-        }
+        $this->runConstructor($e, $c->name, $o, $args);
         return $o;
+    }
+
+    // The constructor a class's "__construct" is: its own; the one velp
+    // writes for attributes that need code (which calls the parent's first,
+    // without arguments); a parent's; or none.
+    public function runConstructor(Env $e, ?string $class, ObjRef $o, array $args): void
+    {
+        [$kind, $k] = nearestConstructor($this->classes, $class);
+        if ($kind === 'declared') {
+            $values = [];
+            foreach ($k->constructor->params as $i => [, , $default, $defaultValue]) {
+                if (!array_key_exists($i, $args) && $default === null)
+                    reject('a constructor argument left out');
+                $values[] = array_key_exists($i, $args) ? $args[$i] : $defaultValue;
+            }
+            callFunc($e, $k->constructor, $values, $o);
+        } elseif ($kind === 'generated') {
+            if (nearestConstructor($this->classes, $k->parent)[0] !== 'none')
+                $this->runConstructor($e, $k->parent, $o, []);
+            foreach ($k->pending as $p)
+                $p($e, $o);
+        }
     }
 
     // --------------------------------------------------------- top level
@@ -244,13 +266,21 @@ final class Gen
     }
 
     // A function: one line or a block, one result, several or none.
-    public function function(?ClassInfo $class = null): ?Func
+    // A method of a class may be static (it names the class's static
+    // attributes only), private or protected, or override one of a parent's
+    // ($like: the same name, parameters and result).
+    public function function(?ClassInfo $class = null, ?Func $like = null, bool $static = false,
+                             string $visibility = 'public'): ?Func
     {
-        $name = $class ? $this->fresh('m') : $this->fresh('f');
+        $name = $like ? $like->name : ($class ? $this->fresh('m') : $this->fresh('f'));
         $f = new Func($name, $class?->name);
+        $f->static = $static;
+        $f->visibility = $visibility;
         $shape = weighted([[4, 'one'], [3, 'block'], [$class ? 0 : 2, 'several'], [2, 'void'], [1, 'nil']]);
+        if ($like)
+            $shape = $like->results === [] ? 'void' : pick(['one', 'block', 'nil']);
         $rtype = pick(['int', 'int', 'text', 'real', 'var']);
-        $f->results = match ($shape) {
+        $f->results = $like ? $like->results : match ($shape) {
             'several' => [pick(['int', 'text']), pick(['int', 'text', 'real'])],
             'void' => [],
             default => [$rtype],
@@ -258,15 +288,21 @@ final class Gen
         $paramTypes = [];
         for ($i = mt_rand($shape === 'void' ? 1 : 0, 3); $i > 0; --$i)
             $paramTypes[] = pick(['int', 'int', 'text', 'var', 'real']);
-        $saved = [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass];
+        if ($like)
+            $paramTypes = array_map(fn($p) => $p[1], $like->params);
+        $saved = [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass, $this->inStatic];
         $this->scopes[] = [];
         $this->inFunction = true;
         $this->inClass = $class?->name;
+        $this->inStatic = $static;
         $this->blockDepth = 0;
         $this->loop = null;
         if ($class) {
-            foreach ($class->attributes as $a => [$t, $static])
-                $this->declare(new Name($a, $t, false, $static ? 'static' : 'attr', $class->name));
+            // the attributes it sees: its class's and the ones it inherits
+            // (a static method: the static ones)
+            foreach (attributesOf($this->classes, $class->name, $class->name) as $a => [$t, $isStatic, , , $of, $owner])
+                if ($t !== 'objects' && ($isStatic || !$static))
+                    $this->declare(new Name($a, $t, false, $isStatic ? 'static' : 'attr', $of ?? $owner, null, false, $owner));
         }
         $params = [];
         $withDefault = false;
@@ -276,7 +312,9 @@ final class Gen
             $defaultValue = null;
             // a parameter with a default may come before one without: a call
             // then gives both
-            if ((($withDefault && chance(70)) || chance(20)) && in_array($t, ['int', 'text'], true)) {
+            if ($like) {
+                [, , $default, $defaultValue] = $like->params[$i];
+            } elseif ((($withDefault && chance(70)) || chance(20)) && in_array($t, ['int', 'text'], true)) {
                 $withDefault = true;
                 [$default, $defaultValue] = $t === 'int' ? [(string)($k = mt_rand(0, 9)), $k] : ['"d"', 'd'];
             }
@@ -284,7 +322,8 @@ final class Gen
             $f->params[] = [$p, $t, $default, $defaultValue];
             $this->declare(new Name($p, $t, true, 'param'));
         }
-        $head = ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
+        $head = ($visibility === 'public' ? '' : "$visibility ") . ($static ? 'static ' : '')
+            . ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
         $statements = [];
         $globals = array_values(array_filter($this->scopes[0], fn($n) => $n->kind === 'var'));
         if (($shape === 'block' || $shape === 'void') && !$class && $globals && chance(30)) {
@@ -301,7 +340,7 @@ final class Gen
         $values = [];
         foreach ($f->results as $t)
             $values[] = $shape === 'nil' ? new E('nil', 'nil', fn() => nilOf($t), 'simple') : $this->exprs->of($t, 2);
-        [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass] = $saved;
+        [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass, $this->inStatic] = $saved;
         $ret = $values ? 'return ' . implode(', ', array_map(fn($x) => $x->src, $values)) : 'return';
         if ($shape === 'one' || $shape === 'several' || $shape === 'nil') {
             $lines = ["$head $ret"];
@@ -325,70 +364,10 @@ final class Gen
         return $f;
     }
 
-    // A class: attributes (some static), methods, a constructor now and then.
+    // A class: see ClassWriter.
     public function classDefinition(): void
     {
-        $name = 'C' . $this->fresh('');
-        $c = new ClassInfo($name);
-        $this->lines[] = "class $name";
-        for ($i = mt_rand(1, 3); $i > 0; --$i) {
-            $a = $this->fresh('m');
-            $static = chance(35);
-            $type = pick(['int', 'int', 'text']);
-            $value = $type === 'int' ? mt_rand(0, 99) : pick(TEXTS);
-            $src = $type === 'int' ? (string)$value : textSource($value);
-            $this->lines[] = '   ' . ($static ? 'static ' : '') . "$type $a = $src";
-            $c->attributes[$a] = [$type, $static, $value];
-            if ($static)
-                $this->env->statics[$name][$a] = $value;
-        }
-        $this->classes[$name] = $c;
-        for ($i = mt_rand(1, 2); $i > 0; --$i) {
-            $f = $this->function($c);
-            if ($f)
-                $c->methods[$f->name] = $f;
-        }
-        if (chance(50))
-            $this->constructor($c);
-        $this->lines[] = '/class';
-    }
-
-    private function constructor(ClassInfo $c): void
-    {
-        $f = new Func($c->name, $c->name);
-        $attrs = array_filter($c->attributes, fn($a) => true);
-        $lines = [];
-        $steps = [];
-        $params = [];
-        for ($i = mt_rand(1, 2); $i > 0; --$i) {
-            $t = pick(['int', 'text']);
-            $p = "p$i";
-            $f->params[] = [$p, $t, null, $t === 'int' ? 0 : 0];
-            $params[] = "$t $p";
-            $targets = array_keys(array_filter($attrs, fn($a) => $a[0] === $t));
-            if ($targets) {
-                $a = pick($targets);
-                [, $static] = $attrs[$a];
-                $lines[] = "      $a = $p";
-                $steps[] = function (Env $e) use ($a, $p, $static, $c) {
-                    $frame = $e->frames[count($e->frames) - 1];
-                    if ($static)
-                        $e->statics[$c->name][$a] = $frame[$p];
-                    else
-                        $e->objects[$frame['#this']->id][$a] = $frame[$p];
-                };
-            }
-        }
-        $this->lines[] = "   void $c->name(" . implode(', ', $params) . ')';
-        foreach ($lines as $l)
-            $this->lines[] = $l;
-        $this->lines[] = '      return';
-        $f->body = function (Env $e) use ($steps) {
-            foreach ($steps as $s)
-                $s($e);
-            return null;
-        };
-        $c->constructor = $f;
+        (new ClassWriter($this))->define();
     }
 
     // A class derived from PHP's Exception that declares an attribute PHP's
@@ -489,7 +468,9 @@ function program(int $seed): array
     }
     if (chance(30))
         $g->defineAndApply();
-    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 2) : 0; $i > 0; --$i)
+    if (chance(25))
+        $g->objectStmts->functionGiver();
+    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 4) : 0; $i > 0; --$i)
         $g->classDefinition();
     if (chance(8)) {
         $g->exceptionClass();

@@ -45,6 +45,7 @@ final class Statements
             [$nested ? $w['errors'] : 0, 'try'], [$w['errors'], 'catching'], [$w['input'], 'input'],
             [$g->inClass === null && $g->blockDepth < 2 ? $w['xml'] : 0, 'xml'],
             [$w['classes'], 'member'], [$w['collections'], 'slice'], [1, 'swap'], [$w['methods'], 'pointer'],
+            [$g->classes || $g->funcs ? $w['classes'] : 0, 'objects'],
             [$w['files'], 'files'], [$w['calls'], 'call'],
             [$g->inFunction || $g->blockDepth > 0 ? 0 : $w['files'], 'system'],
         ]);
@@ -65,6 +66,7 @@ final class Statements
             'input' => $this->input(),
             'xml' => $this->xml(),
             'member' => $this->memberAssignment(),
+            'objects' => $g->objectStmts->one(),
             'slice' => $this->sliceAssignment(),
             'swap' => $this->swap(),
             'pointer' => $this->pointer(),
@@ -130,8 +132,10 @@ final class Statements
         $name = $g->fresh('o');
         $n = new Name($name, 'object', $g->inFunction, 'var', $c->name);
         $place = namePlace($n);
-        if ($c->constructor) {
-            [$src, $args] = $g->calls->arguments($c->constructor, 1);
+        // the arguments of the constructor "new" runs, which may be a parent's
+        [$kind, $owner] = nearestConstructor($g->classes, $c->name);
+        if ($kind === 'declared' && ($owner->constructor->params || chance(50))) {
+            [$src, $args] = $g->calls->arguments($owner->constructor, 1);
             $g->declare($n);
             return new S(["$c->name $name = $c->name($src)"], function (Env $e) use ($place, $c, $args, $g) {
                 $values = argumentValues($e, $args);
@@ -1010,14 +1014,16 @@ final class Statements
         // the end and a step read as the program runs are read again before
         // each pass; a constant step counts down on a constant range whose
         // end is below its start, and a negative one counts down anyway
-        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace, $stepE) {
+        // an integer bound that holds nil counts as 0
+        $bound = fn(Env $e, E $x) => ($v = $x($e)) === false ? 0 : cutToInt($v);
+        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace, $stepE, $bound) {
             $stepPlace?->set($e, $step);
-            $a = cutToInt($fromE($e));
-            $down = $constant && cutToInt($toE($e)) < $a;
+            $a = $bound($e, $fromE);
+            $down = $constant && $bound($e, $toE) < $a;
             $place->set($e, $a);
             while (true) {
                 $e->step();
-                $b = cutToInt($toE($e));
+                $b = $bound($e, $toE);
                 $s = $stepE ? cutToInt($stepE($e)) : ($step ?? ($down ? -1 : 1));
                 if ($s === 0)
                     reject('a step of zero');
@@ -1553,13 +1559,21 @@ final class Statements
         if (!$objects)
             return null;
         $o = pick($objects);
-        $c = $g->classes[$o->class];
-        $attrs = array_filter($c->attributes, fn($a) => in_array($a[0], ['int', 'text'], true));
+        $attrs = array_filter(attributesOf($g->classes, $o->class, $g->inClass), fn($a) => in_array($a[0], ['int', 'text', 'object'], true));
         if (!$attrs)
             return null;
         $name = array_rand($attrs);
-        [$type, $static] = $attrs[$name];
-        $place = memberPlace(nameE($o), $c->name, $name, $type, $static);
+        [$type, $static, , , $of, $owner] = $attrs[$name];
+        $place = memberPlace(nameE($o), $owner, $name, $type, $static);
+        if ($type === 'object') {
+            // an object attribute given another object of its class: the same
+            // object, not a copy (objects may link back to each other)
+            $others = array_values(array_filter($objects, fn($x) => $x->class === $of));
+            if (!$others)
+                return null;
+            $x = nameE(pick($others));
+            return new S(["$place->src = $x->src"], fn(Env $e) => $place->set($e, $x($e)));
+        }
         $this->touched = [placeE($place, 'simple')];
         if ($type === 'int' && chance(40)) {
             $k = mt_rand(1, 5);
