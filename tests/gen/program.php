@@ -29,8 +29,10 @@ final class Gen
     public array $weights = [];
     public bool $usesException = false;
     public array $expect = [];       // diagnostics the program must get
-    public array $lines = [];
-    public array $marks = [];        // [first line of a statement at the top, output length after it]
+    public array $lines = [];        // the lines of the file being written
+    public string $file = 'p.vel';   // that file: the main one, or one it includes
+    public array $buffers = [];      // the lines of the other files
+    public array $marks = [];        // [file, first line of a statement at the top, output length after it]
     private int $next = 0;
 
     public function __construct()
@@ -45,6 +47,14 @@ final class Gen
         $this->collections = new Collections($this);
         $this->stmts = new Statements($this);
         $this->objectStmts = new ObjectStatements($this);
+    }
+
+    // Writes the lines of another file from here on.
+    public function useFile(string $name): void
+    {
+        $this->buffers[$this->file] = $this->lines;
+        $this->lines = $this->buffers[$name] ?? [];
+        $this->file = $name;
     }
 
     public function fresh(string $prefix): string
@@ -155,7 +165,7 @@ final class Gen
             }
             $this->env = $e;
             // where the statement stands, and what the program printed once it ran
-            $this->marks[] = [count($this->lines), strlen($e->out)];
+            $this->marks[] = [$this->file, count($this->lines), strlen($e->out)];
             foreach ($s->lines as $line)
                 $this->lines[] = $line;
             return $s;
@@ -391,6 +401,25 @@ final class Gen
         $this->env->out .= "refused: $why 1 $extra\n";
     }
 
+    // A class derived from PHP's SplMinHeap that overrides its compare: a
+    // heap whose top is the largest value (a - b) or the smallest (b - a).
+    public function heapClass(): void
+    {
+        $name = 'H' . $this->fresh('');
+        $largest = chance(50);
+        $this->lines[] = "class $name is SplMinHeap";
+        $this->lines[] = '   int compare(var a, var b) return ' . ($largest ? 'a - b' : 'b - a');
+        $this->lines[] = '/class';
+        $h = $this->fresh('h');
+        $values = array_map(fn() => mt_rand(-9, 20), range(1, mt_rand(2, 5)));
+        $this->lines[] = "$name $h";
+        foreach ($values as $v)
+            $this->lines[] = "$h.insert($v)";
+        $this->lines[] = "print $h.extract(), $h.top(), $h.count()";
+        $largest ? rsort($values) : sort($values);
+        $this->env->out .= printedLine([[$values[0], 'var'], [$values[1], 'var'], [count($values) - 1, 'int']]);
+    }
+
     // A define naming a function of one integer, and a function that takes
     // it as a parameter.
     public function defineAndApply(): void
@@ -441,7 +470,82 @@ function featureWeights(): array
 // A line that is one text literal alone.
 const TEXT_LINE = '/^\s*("([^"\\\\]|\\\\.)*"|\'([^\'\\\\]|\\\\.)*\')$/';
 
-// [source, standard input, expected output, expected diagnostics]
+// Lines of a page's text: each is sent without its trailing blanks.
+const PAGE_TEXT = ['<html>', '<body>', '<p>Hello</p>', '  <li>one item</li>', '<h1>Title</h1>   ', '', '</body>',
+                   '</html>', 'a line with "quotes" and \'more\'', 'costs $5 or 50% {x}', '<div class="a">', '</div>',
+                   "\t<td>tab</td>"];
+
+// A page: text, code blocks (between the code markers, or in a velandro
+// script element, each marker on a line of its own), and code in a line of
+// text ("echo x" between the markers). What the page prints is its text and
+// its code's output in their order; the line end right after a closing
+// marker that ends a line is not sent. (A closing marker in a comment of
+// this file would end its PHP: the markers are not written out here.)
+final class Page
+{
+    public bool $open = false;   // in a code block
+
+    public function __construct(public Gen $g) {}
+
+    public function text(): void
+    {
+        $line = pick(PAGE_TEXT);
+        $this->g->lines[] = $line;
+        $this->g->env->out .= rtrim($line, "\x00..\x20") . "\n";
+    }
+
+    public function openBlock(): void
+    {
+        $this->g->lines[] = chance(75) ? '<?vel' : pick(['<script language="velandro">', "<script language='velandro'>",
+            '<script language=velandro>']);
+        $this->open = true;
+    }
+
+    public function closeBlock(): void
+    {
+        $last = end($this->g->lines);
+        $this->g->lines[] = str_starts_with($last === false ? '' : ltrim($this->lastOpener()), '<script') ? '</script>' : '?>';
+        $this->open = false;
+    }
+
+    private function lastOpener(): string
+    {
+        for ($i = count($this->g->lines) - 1; $i >= 0; --$i)
+            if (in_array(ltrim($this->g->lines[$i]), ['<?vel', '<script language="velandro">', "<script language='velandro'>",
+                '<script language=velandro>'], true))
+                return $this->g->lines[$i];
+        return '<?vel';
+    }
+
+    // A line of text with code in it: a value echoed or printed.
+    public function inline(): void
+    {
+        $g = $this->g;
+        $x = $g->exprs->of(pick(['int', 'text', 'real']), 1);
+        $print = chance(30);
+        $before = pick(['<p>n is ', '<b>', '', 'value: ']);
+        $after = pick(['.</p>', '</b>', '', ' and more  ']);
+        $line = $before . '<?vel ' . ($print ? 'print ' : 'echo ') . $x->src . ' ?>' . $after;
+        if (str_contains($x->src, '?>') || str_contains($x->src, "\n"))
+            return;
+        // the text before the code is sent before the code runs
+        $e = clone $g->env;
+        $e->out .= $before;
+        try {
+            $e->out .= scalarText($x($e), $x->type) . ($print ? "\n" : '');
+        } catch (Reject) {
+            return;
+        }
+        $g->env = $e;
+        $g->lines[] = $line;
+        $rest = rtrim($after, "\x00..\x20");
+        // a line that ends with the closing marker sends no line end
+        $g->env->out .= $rest . ($rest === '' ? '' : "\n");
+    }
+}
+
+// [source, standard input, expected output, expected diagnostics, marks,
+// the other files (name => text), "source" or "page"]
 function program(int $seed): array
 {
     mt_srand($seed);
@@ -456,28 +560,97 @@ function program(int $seed): array
     if (chance(10))
         $stdin[mt_rand(0, 5)] = str_repeat(pick(['ab', '7']), mt_rand(33000, 36000));
     $g->env->stdin = $stdin;
-    for ($i = mt_rand(0, 2); $i > 0; --$i)
+
+    // one file, a main file with files it includes (in sub-folders too), or
+    // a page; an included file is a library of code, run where it is
+    // included: one includes the one before it, the main file the last
+    $mode = weighted([[72, 'source'], [16, 'files'], [12, 'page']]);
+    $libraries = [];
+    for ($i = $mode === 'files' ? mt_rand(1, 3) : ($mode === 'page' ? mt_rand(0, 2) : 0); $i > 0; --$i)
+        $libraries[] = pick(['', 'sub/', 'sub/deep/', 'lib/']) . $g->fresh('lib') . '.vel';
+    $includes = function (int $upTo) use ($libraries): array {
+        if ($upTo < 0)
+            return [];
+        $lines = ["include \"$libraries[$upTo]\""];
+        // one included again, which changes nothing
+        if ($upTo > 0 && chance(25))
+            $lines[] = 'include "' . $libraries[mt_rand(0, $upTo - 1)] . '"';
+        return $lines;
+    };
+    $page = $mode === 'page' ? new Page($g) : null;
+    if ($page) {
+        for ($i = mt_rand(1, 3); $i > 0; --$i)
+            $page->text();
+        $page->openBlock();
+    }
+    foreach ($includes(count($libraries) - 1) as $line)
+        $g->lines[] = $line;
+    // where the declarations of classes PHP defines go: the first file compiled
+    $headFile = $libraries ? $libraries[0] : 'p.vel';
+    $headAt = count($g->lines);
+    foreach ($libraries as $i => $library) {
+        $g->useFile($library);
+        foreach ($includes($i - 1) as $line)
+            $g->lines[] = $line;
+    }
+    $g->useFile($libraries ? $libraries[0] : 'p.vel');
+    if ($libraries)
+        $headAt = count($g->lines);
+    $at = 0;
+    // the files of the program's declarations, in the order they run
+    $next = function () use ($g, $libraries, &$at) {
+        if ($at < count($libraries) && chance(30)) {
+            ++$at;
+            $g->useFile($libraries[$at] ?? 'p.vel');
+        }
+    };
+
+    for ($i = mt_rand(0, 2); $i > 0; --$i) {
         chance(60) ? $g->enumeration() : $g->constant();
+        $next();
+    }
     // variables before the functions, which read them as globals
-    for ($i = mt_rand(0, 4); $i > 0; --$i)
+    for ($i = mt_rand(0, 4); $i > 0; --$i) {
         $g->tryStatement(fn() => $g->stmts->declaration(), true);
+        $next();
+    }
     for ($i = mt_rand(0, 4); $i > 0; --$i) {
         $f = $g->function();
         if ($f)
             $g->funcs[$f->name] = $f;
+        $next();
     }
     if (chance(30))
         $g->defineAndApply();
     if (chance(25))
         $g->objectStmts->functionGiver();
-    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 4) : 0; $i > 0; --$i)
+    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 4) : 0; $i > 0; --$i) {
         $g->classDefinition();
+        $next();
+    }
     if (chance(8)) {
         $g->exceptionClass();
         $g->usesException = true;
     }
-    for ($i = mt_rand(8, 24); $i > 0; --$i)
+    if (chance(5))
+        $g->heapClass();
+    // a library may run statements of its own where it is included
+    if ($g->file !== 'p.vel')
+        for ($i = mt_rand(0, 2); $i > 0; --$i)
+            $g->tryStatement(fn() => $g->stmts->one(), true);
+    $g->useFile('p.vel');
+
+    for ($i = mt_rand(8, 24); $i > 0; --$i) {
+        if ($page && chance(25)) {
+            // text, code in text, then code again
+            if ($page->open)
+                $page->closeBlock();
+            for ($j = mt_rand(1, 3); $j > 0; --$j)
+                chance(40) ? $page->inline() : $page->text();
+            $page->openBlock();
+        }
         $g->tryStatement(fn() => $g->stmts->one(), true);
+    }
     $g->tryStatement(fn() => $g->stmts->printStatement(), true);
     if (chance(4)) {
         // a call that leaves out a parameter without a default, also after
@@ -486,27 +659,65 @@ function program(int $seed): array
         $g->lines[] = "int $name(int a = 1, int b) return a + b";
         $g->lines[] = "print $name(2)";
         $g->expect[] = "\"$name\" requires 2 arguments, 1 found";
-    } elseif (chance(5)) {
+    } elseif (chance(2)) {
+        // a name no declaration gives, in a template as in an expression
+        $name = $g->fresh('zz');
+        $g->lines[] = 'print `is $' . $name . '!`';
+        $g->expect[] = "\"$name\" not declared";
+    } elseif (chance(2)) {
+        // every argument of a predefined method is checked, not the last alone
+        $g->lines[] = 'print "abc".find(' . pick(['[1, 2]', '{"a": 1}']) . ', 1)';
+        $g->expect[] = '"find" called with bad arguments';
+    } elseif (!$page && chance(5)) {
         // the program ends here
         [$line, $out] = pick([['die("bye")', 'bye'], ['exit()', '']]);
         $g->lines[] = $line;
         $g->env->out .= $out;
     }
-    // a statement that begins with a text literal would continue a text
-    // literal that ends the line before it: an empty line between keeps them
-    // apart (a line of a text literal alone continues the one before it)
+    if ($page) {
+        $page->closeBlock();
+        for ($j = mt_rand(0, 2); $j > 0; --$j)
+            $page->text();
+    }
+    $g->useFile('p.vel');
+    $files = [];
+    $marks = [];
+    foreach (array_merge(['p.vel'], $libraries) as $name) {
+        $source = $g->buffers[$name] ?? ($name === 'p.vel' ? $g->lines : []);
+        // the declarations of PHP's classes a catch names, in the file compiled first
+        if ($g->usesException && $name === $headFile)
+            array_splice($source, $headAt, 0, ['extern class Exception', '   void Exception(text message)',
+                                               '   text getMessage()', '/class']);
+        $moved = separated($source);
+        $files[$name] = implode("\n", $source) . "\n";
+        if ($name === 'p.vel') {
+            $shift = $g->usesException && $headFile === 'p.vel' ? 4 : 0;
+            // the source line (from 1) of each statement at the top of the main file, with the output it leaves
+            foreach ($g->marks as [$file, $line, $length])
+                if ($file === 'p.vel')
+                    $marks[] = [$moved[$line >= $headAt ? $line + $shift : $line] + 1, $length];
+        }
+    }
+    $main = $files['p.vel'];
+    unset($files['p.vel']);
+    return [$main, implode("\n", $stdin) . "\n", $g->env->out, $g->expect, $marks, $files, $page ? 'page' : 'source'];
+}
+
+// A statement that begins with a text literal would continue a text literal
+// that ends the line before it: an empty line between keeps them apart (a
+// line of a text literal alone continues the one before it). Gives, for
+// each line, where it now stands.
+function separated(array &$source): array
+{
     $lines = [];
     $moved = [];
-    foreach ($g->lines as $i => $line) {
+    foreach ($source as $i => $line) {
         if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match(TEXT_LINE, $line)
             && preg_match('/["\']$/', withoutNote(end($lines))))
             $lines[] = '';
         $moved[$i] = count($lines);
         $lines[] = $line;
     }
-    $head = $g->usesException ? ['extern class Exception', '   void Exception(text message)', '   text getMessage()', '/class'] : [];
-    // the source line (from 1) of each statement at the top, with the output it leaves
-    $marks = array_map(fn($m) => [count($head) + $moved[$m[0]] + 1, $m[1]], $g->marks);
-    return [implode("\n", array_merge($head, $lines)) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect,
-            $marks, [], 'source'];
+    $source = $lines;
+    return $moved;
 }
