@@ -150,7 +150,6 @@ final class ClassWriter
             $this->attribute($c, $lines);
         if (!$c->attributes)
             $this->attribute($c, $lines);
-        $after = [];
         // a constructor of its own: needed when velp would write one that
         // calls a parent's constructor that takes arguments without them
         $parentCtor = nearestConstructor($g->classes, $c->parent);
@@ -284,7 +283,14 @@ final class ClassWriter
         $value = $type === 'int' ? mt_rand(0, 99) : pick(TEXTS);
         $src = $type === 'int' ? (string)$value : textSource($value);
         $lines[] = '   ' . $prefix . ($static ? 'static ' : '') . "$type $a = $src";
-        $c->attributes[$a] = [$type, $static, $value, $vis, null];
+        // a double-quoted text that holds a "$" may name variables: it is
+        // no constant, and the constructor gives it
+        $code = !$static && $src[0] === '"' && str_contains($src, '$');
+        $c->attributes[$a] = [$type, $static, $code ? null : $value, $vis, null];
+        if ($code)
+            $c->pending[] = function (Env $e, ObjRef $o) use ($a, $value) {
+                $e->objects[$o->id][$a] = $value;
+            };
         if ($static)
             $g->env->statics[$c->name][$a] = $value;
     }
@@ -720,21 +726,23 @@ final class ObjectStatements
         $class = $o->class;
         for ($i = mt_rand(1, 3); $i > 0; --$i) {
             $fs = array_values(array_filter(methodsOf($g->classes, $class, $g->inClass), fn($f) => $f->returns !== null
-                && !$f->nothing && count($f->params) === 1));
+                && !$f->nothing && count($f->params) <= 1 && isset($g->classes[$f->returns])));
             if (!$fs)
                 break;
             $f = pick($fs);
-            $k = mt_rand(-3, 5);
-            $src .= ".$f->name($k)";
+            $k = $f->params ? mt_rand(-3, 5) : null;
+            $src .= ".$f->name(" . ($k ?? '') . ')';
             $calls[] = [$f, $k];
             $class = $f->returns;
         }
+        if (!$calls)
+            return null;
         return new S([$src], function (Env $e) use ($x, $calls, $g) {
             $self = $x($e);
             foreach ($calls as [$f, $k]) {
                 if (!$self instanceof ObjRef)
                     reject('no object');
-                $self = callFunc($e, findMethod($g->classes, $self->class, $f->name), [$k], $self);
+                $self = callFunc($e, findMethod($g->classes, $self->class, $f->name), $k === null ? [] : [$k], $self);
             }
         });
     }

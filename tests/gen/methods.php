@@ -319,10 +319,15 @@ final class Methods
             if (is_array($v)) {
                 if ($name === 'totext')
                     return joinValues('', $v);
-                if (!array_is_list($v) && array_filter(array_keys($v), 'is_int'))
-                    reject('numbered keys of a var dict');
                 if (count($values) !== count($arrayRow[0]))
                     reject('argument count');
+                // a dict keeps its keys, numbers included
+                if (!array_is_list($v) && $name === 'reverse')
+                    return array_reverse($v, true);
+                if (!array_is_list($v) && $name === 'slice')
+                    return array_slice($v, $values[0], $values[1], true);
+                if (!array_is_list($v) && array_filter(array_keys($v), 'is_int') && $name !== 'length')
+                    reject('numbered keys of a var dict');
                 if ($name === 'insert') {
                     if ($place === null)
                         reject('insert into a value');

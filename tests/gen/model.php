@@ -349,8 +349,8 @@ function dictRows(): array
         'merge' => [['dict'], 'dict', 'assign', fn(&$d, $b) => $d = shortArray(array_replace($d, $b))],
         'toXML' => [[], 'text', 'no', fn(&$d) => xmlText($d)],
         'unique' => [[], 'dict', 'no', fn(&$d) => array_unique(sameKind($d))],
-        // numbering a dict again has no meaning settled for text keys
-        'pack' => [[], 'void', 'no', fn(&$d) => reject('pack of a dict')],
+        // a dict keeps its keys, numbers included: packing it changes nothing
+        'pack' => [[], 'void', 'no', function (&$d) {}],
     ];
 }
 
