@@ -16,6 +16,10 @@ namespace {
 // Comment states of the scan: plain lines, inside "/* */", inside "<- ->".
 enum { PLAIN = 0, IN_COMMENT = 2, IN_BLOCK = 3 };
 
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
 bool startsWith(const std::string& text, const char* prefix) {
     return text.compare(0, std::char_traits<char>::length(prefix), prefix) == 0;
 }
@@ -55,6 +59,14 @@ std::string resolveInclude(const std::string& line, const std::string& directory
     size_t i = statement.find_first_not_of(" \t");
     if (i == std::string::npos)
         i = statement.size();
+    // A name in parentheses, blanks around it, as the parser takes it: when
+    // "include" is a word of its own, not the end of a longer name.
+    const bool word = start >= 7 && start <= line.size() && (start == 7 || !isNameCharacter(line[start - 8]));
+    if (i < statement.size() && statement[i] == '(' && word) {
+        i = statement.find_first_not_of(" \t", i + 1);
+        if (i == std::string::npos)
+            i = statement.size();
+    }
     size_t j;
     if (i < statement.size() && (statement[i] == '"' || statement[i] == '\'')) {
         // A quoted name is read whole, blanks and all.

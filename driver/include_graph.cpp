@@ -13,84 +13,131 @@ IncludeGraph sourceFiles;
 
 IncludeGraph::IncludeGraph() {
     entries_.push_back(std::make_unique<IncludeEntry>());
+    includers_.emplace_back();
 }
 
 int IncludeGraph::find(const std::string& name) const {
-    std::string key = normalizeFileName(name);
-    for (size_t i = 1; i < entries_.size(); ++i)
-        if (entries_[i]->key == key)
-            return static_cast<int>(i);
-    return -1;
+    auto found = byKey_.find(normalizeFileName(name));
+    return found == byKey_.end() ? -1 : found->second;
 }
 
 int IncludeGraph::add(const std::string& name) {
-    int index = find(name);
-    if (index != -1)
-        return index;
+    std::string key = normalizeFileName(name);
+    auto found = byKey_.find(key);
+    if (found != byKey_.end())
+        return found->second;
     auto entry = std::make_unique<IncludeEntry>();
     entry->name = name;
-    entry->key = normalizeFileName(name);
+    entry->key = key;
     entries_.push_back(std::move(entry));
-    return size() - 1;
+    includers_.emplace_back();
+    const int index = size() - 1;
+    byKey_.emplace(std::move(key), index);
+    waiting_.emplace(0, index);
+    return index;
+}
+
+void IncludeGraph::setPending(int i, int count) {
+    IncludeEntry& entry = *entries_[i];
+    if (i > 0 && !entry.done) {
+        waiting_.erase({entry.pendingCount, i});
+        waiting_.emplace(count, i);
+    }
+    entry.pendingCount = count;
 }
 
 void IncludeGraph::addDependency(int i, int j) {
-    entries_[i]->dependencies.push_back(j);
-    entries_[i]->pendingCount += 1;
+    IncludeEntry& entry = *entries_[i];
+    includers_[j].push_back(Includer{i, entry.dependencies.size()});
+    entry.dependencies.push_back(j);
+    setPending(i, entry.pendingCount + 1);
 }
 
 int IncludeGraph::next() const {
-    if (entries_.size() < 2)
-        return -1;
-    int best = -1;
-    int least = INT_MAX;
-    for (size_t i = 1; i < entries_.size(); ++i) {
-        const IncludeEntry& entry = *entries_[i];
-        if (entry.done)
-            continue;
-        if (entry.pendingCount == 0)
-            return static_cast<int>(i);
-        if (entry.pendingCount < least) {
-            best = static_cast<int>(i);
-            least = entry.pendingCount;
-        }
-    }
-    return best;
+    return waiting_.empty() ? -1 : waiting_.begin()->second;
 }
 
-void IncludeGraph::removeDependency(int j) {
-    for (auto& entry : entries_) {
-        if (entry->done)
+void IncludeGraph::take(int j) {
+    IncludeEntry& taken = *entries_[j];
+    if (!taken.done)
+        waiting_.erase({taken.pendingCount, j});
+    taken.done = 1;
+    // Only the includers of j have an edge to it; an includer's edges are
+    // met in its reading order, and only its first one still there goes.
+    int lastIncluder = -1;
+    for (const Includer& edge : includers_[j]) {
+        IncludeEntry& entry = *entries_[edge.entry];
+        if (entry.done || edge.entry == lastIncluder || entry.dependencies[edge.position] != j)
             continue;
-        for (int& dependency : entry->dependencies) {
-            if (dependency == j) {
-                dependency = 0;
-                entry->pendingCount -= 1;
-                break;
-            }
+        entry.dependencies[edge.position] = 0;
+        setPending(edge.entry, entry.pendingCount - 1);
+        lastIncluder = edge.entry;
+    }
+}
+
+void IncludeGraph::index(int i, const FileIdentity& identity, bool target) {
+    if (identity.exists)
+        onDisk_[DiskFile{identity.device, identity.inode}].emplace_back(i, target);
+}
+
+void IncludeGraph::unindex(int i, const FileIdentity& identity, bool target) {
+    if (!identity.exists)
+        return;
+    auto found = onDisk_.find(DiskFile{identity.device, identity.inode});
+    if (found == onDisk_.end())
+        return;
+    DiskNames& names = found->second;
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (names[k] == std::make_pair(i, target)) {
+            names.erase(names.begin() + static_cast<long>(k));
+            break;
         }
     }
+    if (names.empty())
+        onDisk_.erase(found);
 }
 
 void IncludeGraph::identifyFiles() {
+    onDisk_.clear();
     for (size_t i = 1; i < entries_.size(); ++i) {
-        entries_[i]->source = identityOf(entries_[i]->name);
-        entries_[i]->target = identityOf(targetNameFor(entries_[i]->name));
+        IncludeEntry& entry = *entries_[i];
+        entry.source = identityOf(entry.name);
+        entry.target = identityOf(targetNameFor(entry.name));
+        index(static_cast<int>(i), entry.source, false);
+        index(static_cast<int>(i), entry.target, true);
     }
+}
+
+void IncludeGraph::setTargetIdentity(int i, const FileIdentity& identity) {
+    IncludeEntry& entry = *entries_[i];
+    unindex(i, entry.target, true);
+    entry.target = identity;
+    index(i, entry.target, true);
 }
 
 std::string IncludeGraph::otherFileAt(int i, const std::string& target) const {
     const FileIdentity identity = identityOf(target);
     if (!identity.exists)
         return std::string();
-    for (size_t j = 1; j < entries_.size(); ++j) {
-        const IncludeEntry& entry = *entries_[j];
-        if (identity.sameAs(entry.source))
-            return entry.name;
-        if (static_cast<int>(j) != i && identity.sameAs(entry.target))
-            return targetNameFor(entry.name);
+    auto found = onDisk_.find(DiskFile{identity.device, identity.inode});
+    if (found == onDisk_.end())
+        return std::string();
+    // The earliest entry whose source it is, or whose target it is for
+    // another entry.
+    int other = -1;
+    bool otherIsTarget = false;
+    for (const auto& name : found->second) {
+        if (name.second && name.first == i)
+            continue;
+        if (other == -1 || name.first < other || (name.first == other && !name.second)) {
+            other = name.first;
+            otherIsTarget = name.second;
+        }
     }
-    return std::string();
+    if (other == -1)
+        return std::string();
+    const std::string& otherName = entries_[other]->name;
+    return otherIsTarget ? targetNameFor(otherName) : otherName;
 }
 
 bool IncludeGraph::anyTargetIsAnotherFile() const {
@@ -124,12 +171,11 @@ int compileAll(void (*compileOne)(const IncludeEntry&), int faultNumber) {
         sourceFileName = entry.name;
         isMainFile = entry.isMain;
         setFileNames();
-        entry.done = 1;
-        sourceFiles.removeDependency(i);
+        sourceFiles.take(i);
         const std::string other = sourceFiles.otherFileAt(i, targetFileName);
         if (other.empty()) {
             compileOne(entry);
-            entry.target = identityOf(targetFileName);
+            sourceFiles.setTargetIdentity(i, identityOf(targetFileName));
         } else {
             refuseTarget(other);
         }

@@ -1,13 +1,11 @@
 #include "driver/interrupts.h"
 
-#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "emit/leftovers.h"
@@ -15,21 +13,6 @@
 extern char** environ;
 
 namespace {
-
-// The program being run: 0 none, -1 while it is being started, else its
-// process.
-std::atomic<pid_t> program{0};
-// A signal that came while the program was being started, to go on to it
-// once it is.
-std::atomic<int> signalForProgram{0};
-
-// Whichever of the handler and the starter takes the signal first sends it.
-void sendPendingSignal(pid_t pid)
-{
-    int signal = signalForProgram.exchange(0);
-    if (signal != 0)
-        kill(pid, signal);
-}
 
 // Removes what the run made, then ends it as the signal would have.
 void endRun(int signal)
@@ -50,19 +33,7 @@ extern "C" void onEndingSignal(int signal, siginfo_t* info, void*)
     // write fails with EFBIG, and the run reports it.
     if (signal == SIGXFSZ && info->si_code == SI_USER && info->si_pid == getpid())
         return;
-    if (program.load() == 0) {
-        endRun(signal);
-        return;
-    }
-    // Typed at the terminal: it went to its whole foreground group, the
-    // program too, once there is one.
-    if (info->si_code == SI_KERNEL && (signal == SIGINT || signal == SIGQUIT) &&
-        program.load() > 0)
-        return;
-    signalForProgram.store(signal);
-    pid_t pid = program.load();
-    if (pid > 0)
-        sendPendingSignal(pid);
+    endRun(signal);
 }
 
 void install(int signal)
@@ -77,14 +48,11 @@ void install(int signal)
     sigaction(signal, &action, nullptr);
 }
 
-// Exit status of a child as a shell gives it.
-int exitStatusOf(int status)
+// The program file at `path` run with `argv`; returns only when it cannot
+// be.
+void runFile(const std::string& path, char* const argv[])
 {
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
-    if (WIFSIGNALED(status))
-        return 128 + WTERMSIG(status);
-    return 1;
+    execve(path.c_str(), argv, environ);
 }
 
 }  // namespace
@@ -110,40 +78,61 @@ void endRunIfOutputClosed()
     std::_Exit(1);
 }
 
-int runProgram(const std::vector<std::string>& words)
+int runProgramInPlace(const std::vector<std::string>& words)
 {
-    if (words.empty()) {
-        errno = EINVAL;
+    if (words.empty() || words[0].empty()) {
+        errno = ENOENT;
         return -1;
     }
     std::vector<char*> argv;
     for (const std::string& word : words)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
-    // A run started with SIGCHLD ignored would find no child to wait for.
+    // Nothing of the run's own may outlive it.
+    removeLeftovers();
+    std::fflush(nullptr);
+    // A run started with SIGCHLD ignored would hand the program a SIGCHLD
+    // ignored, which no shell does.
     struct sigaction plain = {};
     plain.sa_handler = SIG_DFL;
     sigemptyset(&plain.sa_mask);
     sigaction(SIGCHLD, &plain, nullptr);
 
-    program.store(-1);
-    pid_t pid = 0;
-    int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
-    if (error != 0) {
-        program.store(0);
-        int signal = signalForProgram.exchange(0);
-        if (signal != 0)
-            endRun(signal);
-        errno = error;
+    const std::string& name = words[0];
+    if (name.find('/') != std::string::npos) {
+        runFile(name, argv.data());
         return -1;
     }
-    program.store(pid);
-    sendPendingSignal(pid);
-    int status = 0;
-    pid_t ended;
-    do
-        ended = waitpid(pid, &status, 0);
-    while (ended < 0 && errno == EINTR);
-    program.store(0);
-    return ended == pid ? exitStatusOf(status) : 1;
+    // Searched as the shell searches PATH (an empty entry is the working
+    // folder), but a file that is no program is never handed to a shell.
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "/bin:/usr/bin";
+    bool denied = false;
+    size_t start = 0;
+    for (;;) {
+        size_t colon = folders.find(':', start);
+        std::string folder = folders.substr(start, colon == std::string::npos ? std::string::npos
+                                                                              : colon - start);
+        runFile(folder.empty() ? name : folder + "/" + name, argv.data());
+        switch (errno) {
+        case EACCES:
+            denied = true;
+            break;
+        case ENOENT:
+        case ENOTDIR:
+        case ESTALE:
+        case ENODEV:
+        case ETIMEDOUT:
+        case ELOOP:
+        case ENAMETOOLONG:
+            break;
+        default:
+            return -1;
+        }
+        if (colon == std::string::npos)
+            break;
+        start = colon + 1;
+    }
+    errno = denied ? EACCES : ENOENT;
+    return -1;
 }

@@ -1,8 +1,8 @@
 // How a run that is ended before its time still leaves nothing of its own
 // behind: the signals that end it (emit/leftovers.h lists them) and a
 // closed output pipe remove the prepared copy and the target being written
-// first (emit/leftovers.h). While the compiled program runs, the signals go
-// on to it, and the run waits for it to end.
+// first (emit/leftovers.h). The compiled program then runs in the run's own
+// place, so its signals and its end are its own.
 #pragma once
 
 #include <string>
@@ -19,9 +19,8 @@ void handleEndingSignals();
 void endRunIfOutputClosed();
 
 // Runs the program `words` name (the first found on PATH, then its
-// arguments, each as it is: no shell reads them) and waits for it. While it
-// runs, each ending signal the run receives goes on to it, but a key typed
-// at the terminal, which the terminal sends to the program itself. Returns
-// its exit status, 128 and the signal's number when a signal ended it; -1,
-// with the reason in errno, when it cannot be started.
-int runProgram(const std::vector<std::string>& words);
+// arguments, each as it is: no shell reads them, not even for a file that
+// is no program) in place of the run, which has nothing left to do: its
+// files are all written or removed, its output flushed. Returns only when
+// the program cannot be started: -1, with the reason in errno.
+int runProgramInPlace(const std::vector<std::string>& words);

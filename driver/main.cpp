@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
     handleEndingSignals();
     int code;
     try {
-        code = runDriver(argc, argv, CompileLoops{compileSources, compileWebPages});
+        code = runDriver(argc, argv, CompileLoops{compileSources, compileWebPages, runProgramInPlace});
     } catch (const antlr::ANTLRException& e) {
         std::printf("Exception in main: %s\n", e.toString().c_str());
         code = 1;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <vector>
 #include <unistd.h>
 
 #include "driver/analyze.h"
@@ -19,10 +20,23 @@ const char* closerOf(int codeState) {
     return codeState == 1 ? "?>" : "</script>";
 }
 
-// The tag as it goes into the stream: a quoted language value becomes one
-// word (QvelandroQ or DvelandroD) so that the lexer reads no string there,
-// and a blank after the "<" of a script element makes the lexer deliver "<"
-// and "script" apart, as the page rule reads them, not one markup token.
+// The text with its ASCII capitals made small: markers are searched in it,
+// found in any case as PHP finds its own opener, at the positions they
+// have in the text.
+std::string smallLetters(const std::string& text) {
+    std::string small = text;
+    for (char& c : small)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return small;
+}
+
+// The tag as it goes into the stream, taken from the line in small letters
+// (the page rule reads "vel", "script" and the value so): a quoted language
+// value becomes one word (QvelandroQ or DvelandroD) so that the lexer reads
+// no string there, and a blank after the "<" of a script element makes the
+// lexer deliver "<" and "script" apart, as the page rule reads them, not
+// one markup token.
 std::string tagText(const std::string& line, const PageTag& tag) {
     std::string text = line.substr(tag.start, tag.end - tag.start);
     if (tag.quoteMark) {
@@ -39,6 +53,16 @@ std::string tagText(const std::string& line, const PageTag& tag) {
 // STREAM-CLOSERS: twin of BufferLexer::codeBlockEndsHere in lexer/buffer_lexer.h
 const char* streamCloserOf(int codeState) {
     return codeState == 1 ? "?>" : "< /script >";
+}
+
+// Code that ends in "/" and letters may end in a closing keyword, which
+// the lexer takes as one only before a blank, a line end, ";" or "?>": a
+// script element's closer, written "< /script >", gets a blank before it.
+bool endsInSlashWord(const std::string& code) {
+    size_t i = code.size();
+    while (i > 0 && ((code[i - 1] >= 'a' && code[i - 1] <= 'z') || (code[i - 1] >= 'A' && code[i - 1] <= 'Z')))
+        --i;
+    return i < code.size() && i > 0 && code[i - 1] == '/';
 }
 
 void put(FILE* stream, const std::string& text) {
@@ -142,8 +166,9 @@ private:
 }  // namespace
 
 bool findOpeningTag(const std::string& text, size_t from, PageTag& tag) {
-    return findTagWith(text, from, tag,
-                       [&text](const char* pattern, size_t at) { return text.find(pattern, at); });
+    const std::string small = smallLetters(text);
+    return findTagWith(small, from, tag,
+                       [&small](const char* pattern, size_t at) { return small.find(pattern, at); });
 }
 
 std::string escapePageText(const std::string& text) {
@@ -165,17 +190,18 @@ std::string preparePageLine(const std::string& line, int& codeState) {
 
     // Each block is taken at a position that moves on: the line itself is
     // never cut down, which would copy its rest once for every block.
-    LineSearch search(text);
+    const std::string small = smallLetters(text);
+    LineSearch search(small);
     std::string out;
     size_t pos = 0;
     for (;;) {
         if (codeState == 0) {
             PageTag tag;
-            if (!findTagWith(text, pos, tag, search))
+            if (!findTagWith(small, pos, tag, search))
                 break;
             out += escapePageText(text.substr(pos, tag.start - pos));
             out += "|}";
-            out += tagText(text, tag);
+            out += tagText(small, tag);
             pos = tag.end;
             codeState = tag.state;
             if (pos == text.size())
@@ -190,7 +216,10 @@ std::string preparePageLine(const std::string& line, int& codeState) {
                 break;
             }
             std::string code = text.substr(pos, at - pos);
-            out += stripComments(code);
+            const std::string stripped = stripComments(code);
+            out += stripped;
+            if (codeState == 2 && endsInSlashWord(stripped))
+                out += ' ';
             out += streamCloserOf(codeState);
             out += "{|";
             pos = at + std::strlen(closer);
@@ -241,18 +270,41 @@ std::string writePreparedPage() {
 
 namespace {
 
-// Whether the file holds an opening tag of page code ("<?vel", a velandro
-// script element) anywhere.
+// Whether the file holds page code: an opening tag ("<?vel", a velandro
+// script element, in any case) whose "<" stands in the file's code as the
+// compile of a source reads it, outside comments and texts. A library that
+// only mentions a tag, in a comment or a text, stays a library.
 bool holdsPageCode(const std::string& name) {
     FileCloser file{openRegularFile(name)};
     if (!file.file)
         return false;
+    std::string text, line;
     LineReader reader(file.file);
-    std::string line;
-    PageTag tag;
     while (reader.read(line))
-        if (findOpeningTag(line, 0, tag))
+        text += line;
+    std::string prepared;
+    resetCommentState();
+    appendPreparedText(text.data(), text.size(), prepared);
+    resetCommentState();
+    const std::vector<bool> code = codeCharacters(prepared);
+    for (size_t start = 0; start < prepared.size();) {
+        size_t end = prepared.find('\n', start);
+        if (end == std::string::npos)
+            end = prepared.size();
+        const std::string small = smallLetters(prepared.substr(start, end - start));
+        // An opener counts only in code; the attribute and its value are
+        // the element's own, quoted or not.
+        auto find = [&](const char* pattern, size_t from) {
+            size_t at = small.find(pattern, from);
+            while (pattern[0] == '<' && at != std::string::npos && !code[start + at])
+                at = small.find(pattern, at + 1);
+            return at;
+        };
+        PageTag tag;
+        if (findTagWith(small, 0, tag, find))
             return true;
+        start = end + 1;
+    }
     return false;
 }
 
@@ -290,7 +342,7 @@ FileHead readPageHead() {
                     continue;
             }
             std::string code;
-            size_t at = line.find(closerOf(codeState));
+            size_t at = smallLetters(line).find(closerOf(codeState));
             if (at != std::string::npos) {
                 code = line.substr(0, at);
                 closed = true;
@@ -304,6 +356,10 @@ FileHead readPageHead() {
                     break;
                 continue;
             }
+            // a "#" comment line, skipped as the head of a source skips it
+            // (the cut of trailing blanks leaves a character that is none)
+            if (stripped[stripped.find_first_not_of(" \t")] == '#')
+                continue;
             size_t include = stripped.find("include");
             if (include == std::string::npos)
                 break;

@@ -124,6 +124,9 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
             if (unwrittenTargets > 0)
                 run = false;
         }
+        // Said before the program runs, which it may do in the run's place.
+        if (compiled >= 2 && !quiet && !(run && !webMode))
+            std::printf("%d files processed.\n", compiled);
         if (run) {
             endRunIfOutputClosed();
             if (webMode) {
@@ -136,14 +139,12 @@ int runDriver(int argc, char** argv, const CompileLoops& loops) {
             }
             // Our lines come before the program's.
             std::fflush(stdout);
-            programStatus = runProgram(programWords);
+            programStatus = loops.program(programWords);
             if (programStatus < 0) {
                 std::printf("php can't be started: %s\n", std::strerror(errno));
                 programStatus = 127;
             }
         }
-        if (compiled >= 2 && !quiet && !hasRun)
-            std::printf("%d files processed.\n", compiled);
         std::fflush(stdout);
         if (programStatus >= 0)
             return programStatus;

@@ -244,3 +244,59 @@ std::string stripComments(std::string& line) {
     line = code;
     return code;
 }
+
+std::vector<bool> codeCharacters(const std::string& prepared) {
+    // The texts as prepareLines passes them over: a quoted text to its
+    // quote or the line end, a backslash taking the character after it;
+    // a template or a native-code block over lines to its closing mark.
+    // And a "#" line, outside those blocks, whole: one that begins with
+    // "#" after blanks too, which the lexer reads as a comment all the same.
+    const size_t n = prepared.size();
+    std::vector<bool> code(n, true);
+    int block = 0;
+    bool lineStart = true;
+    size_t i = 0;
+    while (i < n) {
+        const char c = prepared[i];
+        if (c == '\n') {
+            lineStart = true;
+            ++i;
+            continue;
+        }
+        const bool atLineStart = lineStart;
+        lineStart = block == 0 && atLineStart && (c == ' ' || c == '\t');
+        if (block == 0 && atLineStart && c == '#') {
+            for (; i < n && prepared[i] != '\n'; ++i)
+                code[i] = false;
+        } else if (block != 0) {
+            code[i] = false;
+            if (block == '`' && c == '`') {
+                block = 0;
+            } else if (block == '~' && c == '~' && i + 1 < n && prepared[i + 1] == '~') {
+                code[++i] = false;
+                block = 0;
+            }
+            ++i;
+        } else if (c == '"' || c == '\'') {
+            code[i++] = false;
+            while (i < n && prepared[i] != '\n') {
+                const char d = prepared[i];
+                code[i++] = false;
+                if (d == c)
+                    break;
+                if (d == '\\' && i < n && prepared[i] != '\n')
+                    code[i++] = false;
+            }
+        } else if (c == '`') {
+            code[i++] = false;
+            block = '`';
+        } else if (c == '~' && i + 1 < n && prepared[i + 1] == '~') {
+            code[i++] = false;
+            code[i++] = false;
+            block = '~';
+        } else {
+            ++i;
+        }
+    }
+    return code;
+}

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // 1 while a "/*" comment opened on an earlier line is still open.
 extern int inComment;
@@ -28,3 +29,9 @@ bool appendCode(const char* line, size_t n, std::string& out);
 // one pass over it. Lines end at LF, CR or CRLF, each written as LF; a last
 // line without one gets one.
 void appendPreparedText(const char* text, size_t n, std::string& out);
+
+// Which characters of prepared text (appendPreparedText's, from the start
+// of a file) stand in code as the stripping reads it: not in a quoted text,
+// a template, a native-code block or a "#" line (blanks may stand before
+// its "#"). One flag a character.
+std::vector<bool> codeCharacters(const std::string& prepared);

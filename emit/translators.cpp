@@ -1,6 +1,7 @@
 #include "emit/translators.h"
 
 #include <cctype>
+#include <cstdlib>
 
 #include "emit/code_buffer.h"
 #include "emit/expr_levels.h"
@@ -29,6 +30,55 @@ static std::string escapeForDoubleQuotes(const std::string& text)
     return out;
 }
 
+namespace {
+
+// The folder as it is on disk, links resolved, with a "/" after it; false
+// when it cannot be said (it is not there).
+bool resolvedFolder(const std::string& folder, std::string& resolved)
+{
+    char* real = realpath(folder.empty() ? "." : folder.c_str(), nullptr);
+    if (!real)
+        return false;
+    resolved = real;
+    std::free(real);
+    if (resolved.empty() || resolved.back() != '/')
+        resolved += '/';
+    return true;
+}
+
+// `file` as the folder `from` sees it. PHP's __DIR__ is the including
+// file's folder with its links resolved, and a path from there is followed
+// on disk: so the path goes between the two folders as they are on disk,
+// and only when one is not there between their names.
+std::string pathFromFolder(const std::string& from, const std::string& file)
+{
+    size_t slash = file.rfind('/');
+    std::string fileFolder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
+    std::string realFrom, realFileFolder;
+    if (resolvedFolder(from, realFrom) && resolvedFolder(fileFolder, realFileFolder)) {
+        std::string relative = relativeFileName(realFrom, realFileFolder + file.substr(slash + 1));
+        if (!relative.empty())
+            return relative;
+    }
+    return relativeFileName(from, file);
+}
+
+}  // namespace
+
+std::string includedFileText(const std::string& path, const std::string& includingFile,
+                             const std::string& includeFolder)
+{
+    const bool fromRoot = !path.empty() && (path[0] == '/' || (path.size() >= 2 && path[1] == ':'));
+    if (!fromRoot) {
+        size_t slash = includingFile.rfind('/');
+        std::string folder = slash == std::string::npos ? "" : includingFile.substr(0, slash + 1);
+        std::string relative = pathFromFolder(folder, includeFolder + path);
+        if (!relative.empty())
+            return "__DIR__.\"/" + escapeForDoubleQuotes(relative) + "\"";
+    }
+    return "\"" + escapeForDoubleQuotes(path) + "\"";
+}
+
 std::string includeTarget(const std::string& literal, const std::string& includingFile,
                           const std::string& includeFolder)
 {
@@ -36,16 +86,7 @@ std::string includeTarget(const std::string& literal, const std::string& includi
     size_t dot = path.rfind('.');
     if (dot != std::string::npos && equalsIgnoreCase(path.substr(dot), ".vel"))
         path.erase(dot);
-    path += phpExtension;
-    const bool fromRoot = !path.empty() && (path[0] == '/' || (path.size() >= 2 && path[1] == ':'));
-    if (!fromRoot) {
-        size_t slash = includingFile.rfind('/');
-        std::string folder = slash == std::string::npos ? "" : includingFile.substr(0, slash + 1);
-        std::string relative = relativeFileName(folder, includeFolder + path);
-        if (!relative.empty())
-            return "__DIR__.\"/" + escapeForDoubleQuotes(relative) + "\"";
-    }
-    return "\"" + escapeForDoubleQuotes(path) + "\"";
+    return includedFileText(path + phpExtension, includingFile, includeFolder);
 }
 
 std::string toDoubleQuoted(const std::string& literal)

@@ -16,11 +16,16 @@ extern std::string setOperationText;
 // Past the bracket ("(" or "[") that opens at `at`, quoted texts skipped;
 // npos when it does not close.
 size_t bracketEnd(const std::string& text, size_t at);
-// The PHP file of a Velandro include, `literal` being its name (quotes and
-// all) as written in `includingFile`, and named from `includeFolder`: an
-// expression that names it from the including file's own folder (__DIR__),
-// so that the working folder never decides which file is loaded; a name
-// from the root (or a drive) as it is.
+// The PHP file `path` of an include, as written in `includingFile` and
+// named from `includeFolder`: an expression that names it from the
+// including file's own folder (__DIR__), so that the working folder (and
+// PHP's include path) never decides which file is loaded, the path going
+// between the two folders as they are on disk, links resolved; a name from
+// the root (or a drive) as it is. Escaped for PHP's double quotes.
+std::string includedFileText(const std::string& path, const std::string& includingFile,
+                             const std::string& includeFolder);
+// The same for the PHP file of a Velandro include, `literal` being its name
+// (quotes and all).
 std::string includeTarget(const std::string& literal, const std::string& includingFile,
                           const std::string& includeFolder);
 std::string toDoubleQuoted(const std::string& literal);

@@ -152,10 +152,7 @@ importPath
         path:STRING_LITERAL
         ( RIGHTPAR )?
         { translateImport(text(path)); }
-        (   newLine
-        |   SEMI
-        |   trailingComment[false]
-        )
+        headerLineEnd
     ;
 
 // The file after "include": a Velandro or PHP file becomes an include_once;
@@ -169,10 +166,18 @@ includePath
             ( ID | MINUS | INTEGER | REAL_LITERAL | DIV | DOT | BACKSLASH )*
             GREATER
         )
-        (   newLine
-        |   SEMI
-        |   trailingComment[false]
-        )
+        headerLineEnd
+    ;
+
+// The end of an import or include line; in page code also the end of the
+// code, which stays for the page rule (the line is written all the same).
+headerLineEnd
+{ if (codeEndsHere()) return; }
+    :   newLine
+    |   SEMI
+    |   trailingComment[false]
+        // Never taken (the init action takes these tokens).
+    |   { false }? ( CLOSEVEL | EOF | LESSER SLASHSCRIPT )
     ;
 
 topLevelItem

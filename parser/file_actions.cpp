@@ -84,7 +84,8 @@ static std::string doubleQuotedPath(const std::string& path)
 }
 
 // importPath: ("(")? STRING_LITERAL (")")?
-// writes: require_once("path"); or, for a .js file, //require(path);
+// writes: require_once("path"); a .php file named as an include's is
+// (require_once(__DIR__."/a.php");), or, for a .js file, //require(path);
 void translateImport(const std::string& token)
 {
     newlineState = 0;
@@ -97,14 +98,16 @@ void translateImport(const std::string& token)
         emitNewline();
         return;
     }
-    emitString("require_once(" + doubleQuotedPath(path));
+    const bool php = hasPhpExtension(path);
+    emitString("require_once(" +
+               (php ? includedFileText(path, sourceFileName, includeDirectory) : doubleQuotedPath(path)));
     endCallStatement();
 }
 
 // includePath: ("(")? STRING_LITERAL (")")?
-// writes: include_once(__DIR__."/name.php"); for a .vel file, the name as
-// this file's folder sees what the main file's folder names; for a .php
-// file include_once('x.php'); as written, and nothing for any other file
+// writes: include_once(__DIR__."/name.php"); for a .vel file (its .php)
+// and for a .php file, the name as this file's folder sees what the main
+// file's folder names, and nothing for any other file
 void translateInclude(const std::string& token)
 {
     newlineState = 0;
@@ -113,7 +116,8 @@ void translateInclude(const std::string& token)
     if (!velandro && !hasPhpExtension(path))
         return;
     emitText("include_once(");
-    emitString(velandro ? includeTarget(token, sourceFileName, includeDirectory) : token);
+    emitString(velandro ? includeTarget(token, sourceFileName, includeDirectory)
+                        : includedFileText(path, sourceFileName, includeDirectory));
     endCallStatement();
 }
 

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <ctime>
+
 #include <string>
 #include <vector>
 
@@ -16,8 +19,7 @@ namespace {
 std::vector<std::string> compileOrder(IncludeGraph& graph) {
     std::vector<std::string> order;
     for (int i = graph.next(); i != -1; i = graph.next()) {
-        graph[i].done = 1;
-        graph.removeDependency(i);
+        graph.take(i);
         order.push_back(graph[i].name);
     }
     return order;
@@ -44,6 +46,34 @@ TEST(IncludeGraph, CompileOrder) {
         }
         EXPECT_EQ(compileOrder(graph), c.order) << c.name;
     }
+}
+
+// Names, the includers of a file and the next file to compile are found
+// through indexes: four times the files, about four times the time (a
+// scan of every entry for each file took time in the square).
+TEST(IncludeGraph, CompileOrderInLinearTime) {
+    // main includes every file, and each file the next one
+    auto secondsFor = [](int files) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            std::clock_t start = std::clock();
+            IncludeGraph graph;
+            int main = graph.add("main.vel");
+            for (int i = 0; i < files; ++i)
+                graph.addDependency(main, graph.add("f" + std::to_string(i) + ".vel"));
+            for (int i = 0; i + 1 < files; ++i)
+                graph.addDependency(graph.find("f" + std::to_string(i) + ".vel"),
+                                    graph.find("f" + std::to_string(i + 1) + ".vel"));
+            std::vector<std::string> order = compileOrder(graph);
+            best = std::min(best, static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+            EXPECT_EQ(order.size(), static_cast<size_t>(files) + 1);
+            EXPECT_EQ(order.front(), "f" + std::to_string(files - 1) + ".vel");
+            EXPECT_EQ(order.back(), "main.vel");
+        }
+        return best;
+    };
+    const double small = secondsFor(10000), large = secondsFor(40000);
+    EXPECT_LT(large, 8 * small + 0.05) << small << " s, then " << large << " s";
 }
 
 TEST(IncludeGraph, SpellingsOfOneFileAreOneEntry) {
@@ -190,7 +220,12 @@ TEST_F(Analysis, ResolveInclude) {
         {"include 'LIB.VEL';", "./LIB.VEL"},
         {"include lib.vel; x", "./lib.vel"},
         {"include_once \"lib.vel\"", ""},
-        {"include(\"lib.vel\")", ""},
+        // In parentheses, blanks allowed, as the parser takes it; not after
+        // a longer name.
+        {"include(\"lib.vel\")", "./lib.vel"},
+        {"include ( 'lib.vel' ) ;", "./lib.vel"},
+        {"include (\"lib.vel\"", "./lib.vel"},
+        {"myinclude(\"lib.vel\")", ""},
         {"include \"x.php\"", ""},
         {"include", ""},
         // A quoted name is read whole.

@@ -56,8 +56,15 @@ const PageCase pageCases[] = {
      "{||}< script language=velandro>x< /script >{||}\n{||}"},
     {"VelTagBeforeScript", {"<script language=velandro><?vel a ?>\n"},
      "{|<script language=velandro>|}<?vel a?>{||}\n{||}"},
-    {"CapitalScriptIsText", {"<SCRIPT LANGUAGE=velandro>x</SCRIPT>\n"},
-     "{|<SCRIPT LANGUAGE=velandro>x</SCRIPT>|}\n{||}"},
+    // Markers in any case, as PHP takes its own opener; the tags reach the
+    // lexer in small letters, the code and the text as written.
+    {"CapitalScript", {"<SCRIPT LANGUAGE=\"VelAndro\">X</SCRIPT> <P>\n"},
+     "{||}< script language=DvelandroD>X< /script >{| <P>|}\n{||}"},
+    {"CapitalOpener", {"<P><?VEL Print ?><?Vel x ?>\n"}, "{|<P>|}<?vel Print?>{||}<?vel x?>{||}\n{||}"},
+    // A closing keyword right before the script element's end tag is one,
+    // as before "?>": a blank keeps it apart from the end tag.
+    {"ClosingKeywordBeforeScriptEnd", {"<script language=velandro>/for</script> a/b</script>\n"},
+     "{||}< script language=velandro>/for < /script >{| a/b</script>|}\n{||}"},
     {"CloserInQuotesCloses", {"<?vel print \"?>\" ?>\n"},
      "{||}<?vel print \"?>{|\" ?>|}\n{||}"},
     {"TextTrailingBlanksCut", {"  <b>x</b>   \r\n"}, "{|  <b>x</b>|}\n{||}"},

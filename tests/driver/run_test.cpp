@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <map>
 #include <sys/stat.h>
 #include <string>
@@ -13,6 +16,8 @@
 #include "driver/state.h"
 #include "scratch.h"
 #include "semantic/messages.h"
+
+extern char** environ;
 
 namespace {
 
@@ -30,6 +35,24 @@ void stubCompile(const IncludeEntry&) {
 
 int stubSources() {
     return compileAll(stubCompile, 1);
+}
+
+// The program run beside the test, which velp's own run would replace; its
+// exit status back, -1 when it cannot be started.
+int runBeside(const std::vector<std::string>& words) {
+    std::vector<char*> argv;
+    for (const std::string& word : words)
+        argv.push_back(const_cast<char*>(word.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid;
+    int error = posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ);
+    if (error != 0) {
+        errno = error;
+        return -1;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 class Run : public ScratchDir {
@@ -57,7 +80,7 @@ protected:
         for (std::string& w : words)
             argv.push_back(&w[0]);
         testing::internal::CaptureStdout();
-        int code = runDriver(static_cast<int>(argv.size()), argv.data(), CompileLoops{stubSources, stubSources});
+        int code = runDriver(static_cast<int>(argv.size()), argv.data(), CompileLoops{stubSources, stubSources, runBeside});
         fflush(stdout);
         out = testing::internal::GetCapturedStdout();
         return code;

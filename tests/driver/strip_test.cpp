@@ -322,4 +322,32 @@ TEST(PreparedText, RandomTextsAgreeWithLineRules) {
     }
 }
 
+
+// The characters of prepared text that stand in code, shown as the text
+// with every other character made '.': quoted texts (to their quote or the
+// line end), templates and native code (over lines), "#" lines (indented
+// too; a "#" after code is no line of its own).
+TEST(PreparedText, CodeCharacters) {
+    struct Case {
+        const char* prepared;
+        const char* code;
+    } cases[] = {
+        {"a = \"<?vel\" + 'x\\'y' + b\n", "a = ....... + ...... + b\n"},
+        {"# <?vel\n  # x\nx # y\n", ".......\n  ...\nx # y\n"},
+        {"print \"open\n<?vel\n", "print .....\n<?vel\n"},
+        {"t = `a\n<?vel` <?vel\n", "t = ..\n...... <?vel\n"},
+        {"~~ a\n# b ~~ # c\n", "....\n...... # c\n"},
+        {"x ~ y \"a\\\\\" z\n", "x ~ y ..... z\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string prepared = c.prepared;
+        const std::vector<bool> code = codeCharacters(prepared);
+        std::string shown = prepared;
+        for (size_t i = 0; i < shown.size(); ++i)
+            if (!code[i] && shown[i] != '\n')
+                shown[i] = '.';
+        EXPECT_EQ(shown, c.code) << c.prepared;
+    }
+}
+
 }  // namespace

@@ -45,20 +45,6 @@ void limitMemory()
 
 class EnvironmentTest : public VelpTest {
 protected:
-    // The names in the folder, the harness's own files left out.
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> all;
-        DIR* d = opendir(dir_.c_str());
-        while (struct dirent* e = readdir(d)) {
-            std::string n = e->d_name;
-            if (n != "." && n != ".." && n != ".stdout" && n != ".stderr")
-                all.push_back(n);
-        }
-        closedir(d);
-        std::sort(all.begin(), all.end());
-        return all;
-    }
     std::string listing() const
     {
         std::string text;
@@ -399,8 +385,9 @@ TEST_F(EnvironmentTest, ClosedStandardStreamsNeverReachAFile)
             EXPECT_EQ(r.code, 255) << named;
             for (size_t i = 0; i < run.targets.size(); ++i)
                 EXPECT_EQ(read(run.targets[i]), expected[i]) << named << " " << run.targets[i];
-            if (run.args[0].find('~') != std::string::npos)
+            if (run.args[0].find('~') != std::string::npos) {
                 EXPECT_EQ(read("EraseMe.Tmp.$$$.tmp"), read("prog.vel"));
+            }
         }
     }
 }

@@ -4,6 +4,8 @@
 
 #include "velp_run.h"
 
+#include <sys/resource.h>
+
 namespace {
 
 // The lines of a text that begin with one of the prefixes, in order.
@@ -94,6 +96,112 @@ TEST_F(VelpTest, IncludesAreRelativeToTheMainFile) {
     r = velp({"-wrq", "site/page"});
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, "<p>\n3\n</p>\n");
+}
+
+// A name in parentheses, with or without blanks, is an include like any
+// other: the file is compiled and the program runs with it.
+TEST_F(VelpTest, ParenthesizedIncludesAreCompiled) {
+    mkdir(at("sub").c_str(), 0755);
+    write("main.vel",
+          "include (\"lib.vel\")\n"
+          "include ( 'sub/x.vel' )\n"
+          "include(\"y.vel\");\n"
+          "print add(x, y)\n");
+    write("lib.vel", "int add(int a, int b) return a + b\n");
+    write("sub/x.vel", "int x = 40\n");
+    write("y.vel", "int y = 2\n");
+    VelpResult r = velp({"-v", "main"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(linesStartingWith(r.out, {"Compiling", "42"}),
+              "Compiling ./lib.vel\nCompiling ./sub/x.vel\nCompiling ./y.vel\nCompiling main.vel\n42\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// A .php include or import is named as a .vel include is: from the main
+// file's folder, loaded from the including file's own (__DIR__), whatever
+// the working folder and PHP's include path hold; and escaped, so "$" and
+// "{${...}}" in a name are part of the name. A folder reached through a
+// link loads the files velp compiled, not what the link's target folder
+// has beside it.
+TEST_F(VelpTest, PhpIncludesAreNamedAsVelIncludesAre) {
+    mkdir(at("src").c_str(), 0755);
+    mkdir(at("src/sub").c_str(), 0755);
+    mkdir(at("sub").c_str(), 0755);
+    write("src/main.vel",
+          "include \"db.php\"\n"
+          "include \"a$b.php\"\n"
+          "include \"{${exit(9)}}.php\"\n"
+          "import \"sub/conf.php\"\n"
+          "print \"main\"\n");
+    write("src/db.php", "<?php echo \"src db\\n\";\n");
+    write("db.php", "<?php echo \"the working folder's db\\n\";\n");
+    write("src/a$b.php", "<?php echo \"a dollar b\\n\";\n");
+    write("src/a.php", "<?php echo \"a\\n\";\n");
+    write("src/{${exit(9)}}.php", "<?php echo \"braces\\n\";\n");
+    write("src/sub/conf.php", "<?php echo \"conf\\n\";\n");
+    write("sub/conf.php", "<?php echo \"the working folder's conf\\n\";\n");
+    VelpResult r = velp({"-q", "src/main"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "src db\na dollar b\nbraces\nconf\nmain\n");
+    EXPECT_EQ(r.err, "");
+
+    // real/sub reached as link/: its a.vel includes lib.vel of the main
+    // file's folder, not real/lib.php beside the link's target
+    mkdir(at("real").c_str(), 0755);
+    mkdir(at("real/sub").c_str(), 0755);
+    ASSERT_EQ(symlink("real/sub", at("link").c_str()), 0);
+    write("main.vel", "include \"link/a.vel\"\nprint \"main\"\n");
+    write("real/sub/a.vel", "include \"lib.vel\"\nprint \"a\", add(1, 2)\n");
+    write("lib.vel", "int add(int a, int b) return a + b\n");
+    write("real/lib.php", "<?php echo \"beside the link's target\\n\";\n"
+                          "function add($a, $b) { return 0; }\n");
+    r = velp({"-q", "main"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.out, "a 3\nmain\n");
+    EXPECT_EQ(r.err, "");
+}
+
+// The include graph finds names, includes and the next file through
+// indexes: a run of four times the files costs about four times as much,
+// not sixteen (each file's target was once looked for among all the
+// others'). Up to date, the run is the analysis and the checks alone.
+TEST_F(VelpTest, ManyFilesCostTheSamePerFile) {
+    stubPhp();
+    auto makeProgram = [this](const std::string& folder, int files) {
+        mkdir(at(folder).c_str(), 0755);
+        std::string main;
+        for (int i = 0; i < files; ++i) {
+            const std::string name = folder + "/f" + std::to_string(i);
+            main += "include \"f" + std::to_string(i) + ".vel\"\n";
+            write(name + ".vel", "int v" + std::to_string(i) + " = 1\n");
+            write(name + ".php", "<?php\n");
+            setTimes({name + ".vel"}, 1600000000);
+        }
+        write(folder + "/main.vel", main);
+        write(folder + "/main.php", "<?php\n");
+        setTimes({folder + "/main.vel"}, 1600000000);
+    };
+    // processor seconds of a run, the best of three
+    auto cpuSeconds = [this](const std::string& folder) {
+        double best = 1e9;
+        for (int run = 0; run < 3; ++run) {
+            pid_t pid = startVelp({"-q", folder + "/main"});
+            int status = 0;
+            struct rusage usage;
+            wait4(pid, &status, 0, &usage);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << folder;
+            EXPECT_EQ(read(".stdout"), "stub ran\n") << folder;
+            best = std::min(best, usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+                                      (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6);
+        }
+        return best;
+    };
+    makeProgram("small", 3000);
+    makeProgram("large", 12000);
+    const double small = cpuSeconds("small"), large = cpuSeconds("large");
+    // twice the cost a file is linear enough (a busy machine may make the
+    // small run look slow, never the large one fast)
+    EXPECT_LT(large / 12000, 2 * small / 3000) << small << " s, then " << large << " s";
 }
 
 TEST_F(VelpTest, IncludeCycleCompilesEachFileOnce) {

@@ -103,10 +103,10 @@ TEST_F(RunningTest, ArgumentsReachPhpWithoutAShell) {
     EXPECT_TRUE(read("php.args") == expected) << read("php.args").size() << " bytes of arguments";
 }
 
-// SIGINT, SIGTERM, SIGHUP (and the other signals that would end velp) sent
-// to velp while the program runs reach the program, and velp ends after
-// it, with its status: no program is left running.
-TEST_F(RunningTest, SignalsReachTheProgramAndVelpWaitsForIt) {
+// Once compiled, the program runs in velp's place: velp's process is the
+// program's, so a signal sent to it (SIGINT, SIGTERM, SIGHUP, ...) is the
+// program's own, and so is the way it ends; nothing is left running.
+TEST_F(RunningTest, TheProgramRunsInVelpsPlace) {
     // the program records its process and waits, at most ten seconds
     fakePhp("echo $$ > php.pid\nexec sleep 10\n");
     write("prog.vel", "print 1\n");
@@ -127,6 +127,7 @@ TEST_F(RunningTest, SignalsReachTheProgramAndVelpWaitsForIt) {
                 programProcess = std::stoi(pid);
         }
         ASSERT_NE(programProcess, 0) << "the program did not start";
+        EXPECT_EQ(programProcess, velpProcess);
         // the shell has become sleep when it is no longer sh
         for (int i = 0; i < 1000; ++i) {
             std::ifstream comm("/proc/" + std::to_string(programProcess) + "/comm");
@@ -139,14 +140,43 @@ TEST_F(RunningTest, SignalsReachTheProgramAndVelpWaitsForIt) {
         const auto sent = std::chrono::steady_clock::now();
         kill(velpProcess, signal);
         VelpResult r = finishVelp(velpProcess);
-        const bool programLeft = kill(programProcess, 0) == 0 || errno != ESRCH;
-        if (programLeft)
-            kill(programProcess, SIGKILL);
-        EXPECT_FALSE(programLeft) << signal;
-        EXPECT_EQ(r.signal, 0) << signal;
-        EXPECT_EQ(r.code, 128 + signal) << signal;
+        EXPECT_EQ(r.signal, signal);
         EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(5)) << signal;
+        EXPECT_EQ(r.out, "");
     }
+    // No file of velp's own is left beside the program's.
+    EXPECT_EQ(names(), (std::vector<std::string>{"bin", "php.pid", "prog.php", "prog.vel"}));
+}
+
+// A signal sent to velp's whole process group (as a terminal or a process
+// manager sends it) reaches the program once, and velp ends as the program
+// ends.
+TEST_F(RunningTest, ASignalToTheGroupReachesTheProgramOnce) {
+    // The program counts each SIGTERM, a line each, and ends with 3 a
+    // while after the first. It waits in the shell itself, which takes a
+    // signal at once, so a second one sent a moment later is seen apart.
+    fakePhp("trap 'echo got >> php.signals' TERM\n"
+            "echo $$ > php.pid\n"
+            "while [ ! -s php.signals ]; do :; done\n"
+            "i=0\n"
+            "while [ $i -lt 20000 ]; do i=$((i+1)); done\n"
+            "exit 3\n");
+    write("prog.vel", "print 1\n");
+    pid_t velpProcess = startVelp({"-q", "prog"}, [] {
+        setpgid(0, 0);
+        std::signal(SIGTERM, SIG_DFL);
+    });
+    bool started = false;
+    for (int i = 0; i < 1000 && !started; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::string pid = read("php.pid");
+        started = !pid.empty() && pid.back() == '\n';
+    }
+    ASSERT_TRUE(started) << "the program did not start";
+    kill(-velpProcess, SIGTERM);
+    VelpResult r = finishVelp(velpProcess);
+    EXPECT_EQ(read("php.signals"), "got\n");
+    EXPECT_EQ(r.code, 3);
 }
 
 }  // namespace

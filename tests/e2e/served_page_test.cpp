@@ -174,34 +174,63 @@ Response httpGet(int port, const std::string& path) {
 
 class ServedPageTest : public VelpTest {
 protected:
-    // Compiles NAME.vel as a page and fetches NAME.php from a server on the
-    // test's folder.
-    Response compileAndFetch(const std::string& name) {
-        VelpResult r = velp({"-wq", name});
+    void SetUp() override {
+        VelpTest::SetUp();
+        mkdir(at("site").c_str(), 0755);
+    }
+
+    // Compiles site/NAME.vel as a page (with no word from velp), publishes
+    // the site's PHP files into www/ with the README's command, and serves
+    // www/ as the README does.
+    void compileAndServe(const std::string& name) {
+        VelpResult r = velp({"-wq", "site/" + name});
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(r.err, "");
-        if (!server_.start(dir_, at(".server.log"))) {
-            ADD_FAILURE() << "php -S did not start: " << fileText(at(".server.log"));
-            return Response{"no server", "", "", ""};
-        }
-        Response response = httpGet(server_.port(), "/" + name + ".php");
-        server_.stop();
-        EXPECT_EQ(response.error, "");
-        EXPECT_EQ(response.status.substr(0, 5), "HTTP/");
-        EXPECT_NE(response.status.find(" 200 "), std::string::npos) << response.status;
+        const std::string publish = "cd '" + at("site") +
+                                    "' && mkdir -p ../www && find . -name '*.php' -type f "
+                                    "-exec cp --parents {} ../www/ \\;";
+        ASSERT_EQ(std::system(publish.c_str()), 0);
+        if (!server_.start(at("www"), at(".server.log")))
+            FAIL() << "php -S did not start: " << fileText(at(".server.log"));
+    }
+
+    // What a browser gets at `path`.
+    Response fetch(const std::string& path) {
+        Response response = httpGet(server_.port(), path);
+        EXPECT_EQ(response.error, "") << path;
+        EXPECT_EQ(response.status.substr(0, 5), "HTTP/") << path;
+        return response;
+    }
+    // A page: served as HTML.
+    std::string page(const std::string& path) {
+        Response response = fetch(path);
+        EXPECT_NE(response.status.find(" 200 "), std::string::npos) << path << ": " << response.status;
         EXPECT_NE(response.headers.find("Content-type: text/html"), std::string::npos)
             << response.headers;
-        return response;
+        return response.body;
+    }
+    // A file that is not served at all.
+    void expectNotServed(const std::string& path) {
+        Response response = fetch(path);
+        EXPECT_NE(response.status.find(" 404 "), std::string::npos) << path << ": " << response.status;
+    }
+
+    // Compiles and serves site/NAME.vel and fetches its page.
+    std::string compileAndFetch(const std::string& name) {
+        compileAndServe(name);
+        return page("/" + name + ".php");
     }
 
     PhpServer server_;
 };
 
-// The page of examples/, compiled and served as the README shows.
+// The page of examples/, compiled, published and served as the README
+// shows; its source and the configuration stay unseen.
 TEST_F(ServedPageTest, ExamplePage) {
-    write("page.vel", fileText(VELP_SOURCE_DIR "/examples/page.vel"));
-    EXPECT_EQ(compileAndFetch("page").body,
+    write("site/page.vel", fileText(VELP_SOURCE_DIR "/examples/page.vel"));
+    write("site/velp.ini", "# settings\n");
+    EXPECT_EQ(compileAndFetch("page"),
               "<!DOCTYPE html>\n"
               "<html>\n"
               "<head><title>A velp page</title></head>\n"
@@ -211,6 +240,9 @@ TEST_F(ServedPageTest, ExamplePage) {
               "<p>Served by PHP for the web.</p>\n"
               "</body>\n"
               "</html>\n");
+    expectNotServed("/page.vel");
+    expectNotServed("/velp.ini");
+    EXPECT_EQ(names("www"), std::vector<std::string>{"page.php"});
 }
 
 // Each text line loses its trailing blanks and control characters (a CRLF
@@ -219,19 +251,106 @@ TEST_F(ServedPageTest, ExamplePage) {
 // script element, give their output in their place, and PHP drops the line
 // end right after a block's closing tag.
 TEST_F(ServedPageTest, TextPassesThroughByteForByte) {
-    write("edge.vel",
+    write("site/edge.vel",
           "<pre>  \r\n"
           "caf\xc3\xa9 {| a |} \t\r\n"
           "\r\n"
           "<?vel int a = 1 ?>[<?vel echo a + 1 ?>]<?vel echo \"x\" ?>\r\n"
           "<script language='velandro'>echo \"s\"</script> tail  \r\n"
           "</pre>\r\n");
-    EXPECT_EQ(compileAndFetch("edge").body,
+    EXPECT_EQ(compileAndFetch("edge"),
               "<pre>\n"
-              "caf\xc3\xa9 {| a |}\n"
+              "caf\xc3\xa9\x20{| a |}\n"
               "\n"
               "[2]xs tail\n"
               "</pre>\n");
+}
+
+// A library of code (an included file with no code marker in its code) is
+// compiled as a source, whatever its comments and texts mention: its text,
+// a password line included, never reaches a browser, neither in the page
+// nor from its own PHP file; an included file with a marker in its code is
+// a page, its text sent in its place.
+TEST_F(ServedPageTest, ALibraryThatMentionsMarkersStaysALibrary) {
+    write("site/lib.vel",
+          "# In a page, write <?vel echo 42 ?> or <SCRIPT LANGUAGE=\"velandro\">\n"
+          "// or <?vel, also after <script language=velandro>\n"
+          "/* <?vel print 1 ?>\n"
+          "   <?vel */\n"
+          "text password = \"hunter2 <?vel ?>\"\n"
+          "text tip = '<script language=velandro>'\n"
+          "text greet(text who)\n"
+          "   # a page writes <?vel print greet(\"x\") ?>\n"
+          "   return \"hello \" + who\n");
+    write("site/part.vel", "<b>part</b> <?vel print \"from part\" ?>\n");
+    write("site/page.vel",
+          "<html>\n"
+          "<?vel\n"
+          "include \"lib.vel\"\n"
+          "include \"part.vel\"\n"
+          "?>\n"
+          "<p><?vel print greet(\"web\"), password.length() ?></p>\n"
+          "</html>\n");
+    const std::string body = compileAndFetch("page");
+    EXPECT_EQ(body, "<html>\n<b>part</b> from part\n<p>hello web 16\n</p>\n</html>\n");
+    EXPECT_EQ(page("/lib.php"), "");
+    for (const char* path : {"/lib.vel", "/page.vel", "/part.vel"})
+        expectNotServed(path);
+    EXPECT_EQ(names("www"), (std::vector<std::string>{"lib.php", "page.php", "part.php"}));
+}
+
+// "<?vel", the script element and its attribute are markers in any case, as
+// PHP's own opener is: the code under them runs and its text never comes
+// back, in the page and in an included page alike.
+TEST_F(ServedPageTest, MarkersInAnyCase) {
+    write("site/head.vel", "<h1>head</h1><?VEL print \"HEAD\" ?>\n");
+    write("site/page.vel",
+          "<?Vel include \"head.vel\" ?>\n"
+          "<p><?VEL print \"six\", 6 * 7 ?></p>\n"
+          "<SCRIPT LANGUAGE=\"VELANDRO\">\n"
+          "print \"in \" + \"script\"\n"
+          "</SCRIPT>\n"
+          "<Script Language='Velandro'>print \"x\" + \"y\"</Script>\n");
+    const std::string body = compileAndFetch("page");
+    EXPECT_EQ(body, "<h1>head</h1>HEAD\n<p>six 42\n</p>\nin script\nxy\n");
+    for (const char* code : {"print", "VEL", "SCRIPT", "Script", "+"})
+        EXPECT_EQ(body.find(code), std::string::npos) << code;
+    expectNotServed("/head.vel");
+}
+
+// Includes at the head of a page are all compiled and included: one in a
+// block of its own line, one in parentheses, and those after "#" comment
+// lines of a code block.
+TEST_F(ServedPageTest, EveryIncludeOfAPageIsCompiled) {
+    write("site/a.vel", "text a = \"A\"\n");
+    write("site/b.vel", "text b = \"B\"\n");
+    write("site/c.vel", "text c = \"C\"\n");
+    write("site/page.vel",
+          "<?vel include \"c.vel\" ?>\n"
+          "<?vel\n"
+          "# the page's libraries\n"
+          "   # indented too\n"
+          "include \"a.vel\"\n"
+          "# another\n"
+          "include ( \"b.vel\" )\n"
+          "?>\n"
+          "<p><?vel print a + b + c ?></p>\n");
+    EXPECT_EQ(compileAndFetch("page"), "<p>ABC\n</p>\n");
+    EXPECT_EQ(names("www"), (std::vector<std::string>{"a.php", "b.php", "c.php", "page.php"}));
+}
+
+// A closing keyword right before a script element's end tag closes its
+// block, as before "?>", and the rest of the page stays the page.
+TEST_F(ServedPageTest, ClosingKeywordBeforeTheScriptEndTag) {
+    write("site/page.vel",
+          "<ol><script language=\"velandro\">\n"
+          "for int i in 1..3\n"
+          "   echo \"<li>\", i, \"</li>\"\n"
+          "/for</script></ol>\n"
+          "<p><script language=\"velandro\">if true\n"
+          "echo \"yes\"\n"
+          "/if</SCRIPT> end</p>\n");
+    EXPECT_EQ(compileAndFetch("page"), "<ol><li>1</li><li>2</li><li>3</li></ol>\n<p>yes end</p>\n");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -52,6 +54,21 @@ protected:
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
+    }
+    // The names in a folder of the test's (its own by default), sorted, the
+    // harness's own files left out.
+    std::vector<std::string> names(const std::string& folder = "") const {
+        std::vector<std::string> all;
+        DIR* d = opendir(folder.empty() ? dir_.c_str() : at(folder).c_str());
+        while (struct dirent* e = d ? readdir(d) : nullptr) {
+            std::string n = e->d_name;
+            if (n != "." && n != ".." && n != ".stdout" && n != ".stderr")
+                all.push_back(n);
+        }
+        if (d)
+            closedir(d);
+        std::sort(all.begin(), all.end());
+        return all;
     }
     bool exists(const std::string& name) const {
         struct stat st;
