@@ -483,7 +483,8 @@ const PAGE_TEXT = ['<html>', '<body>', '<p>Hello</p>', '  <li>one item</li>', '<
 // this file would end its PHP: the markers are not written out here.)
 final class Page
 {
-    public bool $open = false;   // in a code block
+    public bool $open = false;      // in a code block
+    private bool $script = false;   // the block is a script element
 
     public function __construct(public Gen $g) {}
 
@@ -494,27 +495,49 @@ final class Page
         $this->g->env->out .= rtrim($line, "\x00..\x20") . "\n";
     }
 
+    // The opening marker of a block, in any case, or a velandro script element.
     public function openBlock(): void
     {
-        $this->g->lines[] = chance(75) ? '<?vel' : pick(['<script language="velandro">', "<script language='velandro'>",
-            '<script language=velandro>']);
+        $this->script = chance(25);
+        $this->g->lines[] = $this->script
+            ? pick(['<script language="velandro">', "<script language='velandro'>", '<script language=velandro>',
+                    '<SCRIPT LANGUAGE="velandro">'])
+            : pick(['<?vel', '<?vel', '<?vel', '<?VEL', '<?Vel']);
         $this->open = true;
     }
 
+    // The closing marker on a line of its own, or right after the block's
+    // last statement or closing keyword.
     public function closeBlock(): void
     {
-        $last = end($this->g->lines);
-        $this->g->lines[] = str_starts_with($last === false ? '' : ltrim($this->lastOpener()), '<script') ? '</script>' : '?>';
+        $g = $this->g;
+        $close = $this->script ? '</script>' : '?>';
+        $last = count($g->lines) - 1;
+        if ($last >= 0 && chance(30) && preg_match('~^\s*(print |echo |/if$|/for$|/while$|/do$|/try$|/error$)~', $g->lines[$last])
+            && withoutNote($g->lines[$last]) === $g->lines[$last] && !str_contains($g->lines[$last], '#'))
+            $g->lines[$last] .= " $close";
+        else
+            $g->lines[] = $close;
         $this->open = false;
     }
 
-    private function lastOpener(): string
+    // A page included at the head: its text and its code's output stand
+    // where it is included.
+    public function part(string $name): array
     {
-        for ($i = count($this->g->lines) - 1; $i >= 0; --$i)
-            if (in_array(ltrim($this->g->lines[$i]), ['<?vel', '<script language="velandro">', "<script language='velandro'>",
-                '<script language=velandro>'], true))
-                return $this->g->lines[$i];
-        return '<?vel';
+        $lines = [];
+        $out = '';
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            $line = pick(PAGE_TEXT);
+            $lines[] = $line;
+            $out .= rtrim($line, "\x00..\x20") . "\n";
+        }
+        $word = pick(['part', 'in "part"', 'it\'s here']);
+        $lines[] = '<?vel';
+        $lines[] = 'print ' . textSource($word, '"');
+        $lines[] = '?>';
+        $out .= "$word\n";
+        return [$lines, $out];
     }
 
     // A line of text with code in it: a value echoed or printed.
@@ -568,23 +591,47 @@ function program(int $seed): array
     $libraries = [];
     for ($i = $mode === 'files' ? mt_rand(1, 3) : ($mode === 'page' ? mt_rand(0, 2) : 0); $i > 0; --$i)
         $libraries[] = pick(['', 'sub/', 'sub/deep/', 'lib/']) . $g->fresh('lib') . '.vel';
-    $includes = function (int $upTo) use ($libraries): array {
+    // include lines (the name also in parentheses), "#" lines among them
+    $include = fn(string $name) => chance(25) ? "include (\"$name\")" : "include \"$name\"";
+    $includes = function (int $upTo) use ($libraries, $include): array {
         if ($upTo < 0)
             return [];
-        $lines = ["include \"$libraries[$upTo]\""];
+        $lines = [$include($libraries[$upTo])];
         // one included again, which changes nothing
         if ($upTo > 0 && chance(25))
-            $lines[] = 'include "' . $libraries[mt_rand(0, $upTo - 1)] . '"';
+            $lines[] = $include($libraries[mt_rand(0, $upTo - 1)]);
+        if (chance(20))
+            array_splice($lines, mt_rand(0, count($lines)), 0, [pick(['# the code it uses', '#'])]);
         return $lines;
     };
     $page = $mode === 'page' ? new Page($g) : null;
+    $parts = [];
     if ($page) {
         for ($i = mt_rand(1, 3); $i > 0; --$i)
             $page->text();
+        $head = $includes(count($libraries) - 1);
+        // an included file with code markers is a page: its text and output
+        // stand where it is included, here before the libraries
+        if (chance(30)) {
+            $name = pick(['', 'sub/']) . $g->fresh('part') . '.vel';
+            [$parts[$name], $out] = $page->part($name);
+            array_unshift($head, $include($name));
+            $g->env->out .= $out;
+        }
+        // the includes in blocks of one line each, or at the head of the first block
+        if ($head && chance(30)) {
+            foreach ($head as $line)
+                if (!str_starts_with($line, '#'))
+                    $g->lines[] = "<?vel $line ?>";
+            $head = [];
+        }
         $page->openBlock();
+        foreach ($head as $line)
+            $g->lines[] = $line;
+    } else {
+        foreach ($includes(count($libraries) - 1) as $line)
+            $g->lines[] = $line;
     }
-    foreach ($includes(count($libraries) - 1) as $line)
-        $g->lines[] = $line;
     // where the declarations of classes PHP defines go: the first file compiled
     $headFile = $libraries ? $libraries[0] : 'p.vel';
     $headAt = count($g->lines);
@@ -698,6 +745,8 @@ function program(int $seed): array
                     $marks[] = [$moved[$line >= $headAt ? $line + $shift : $line] + 1, $length];
         }
     }
+    foreach ($parts as $name => $lines)
+        $files[$name] = implode("\n", $lines) . "\n";
     $main = $files['p.vel'];
     unset($files['p.vel']);
     return [$main, implode("\n", $stdin) . "\n", $g->env->out, $g->expect, $marks, $files, $page ? 'page' : 'source'];
