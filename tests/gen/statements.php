@@ -82,7 +82,7 @@ final class Statements
     {
         $g = $this->g;
         $type = weighted([[5, 'int'], [2, 'real'], [5, 'text'], [2, 'boolean'], [3, 'array'], [2, 'int[]'],
-                          [2, 'text[]'], [3, 'dict'], [3, 'var'], [1, 'number'], [1, 'natural'],
+                          [2, 'text[]'], [3, 'dict'], [3, 'var'], [2, 'number'], [2, 'natural'],
                           [$g->classes ? 2 : 0, 'object']]);
         if ($type === 'object')
             return $this->objectDeclaration();
@@ -1427,11 +1427,14 @@ final class Statements
     public function input(): ?S
     {
         $g = $this->g;
-        $type = pick(['int', 'text', 'boolean', 'real', 'text', 'natural', 'number']);
-        $ts = $g->assignable($type);
+        // a natural or a number when there is one, now and then
+        $numbers = array_merge($g->assignable('natural'), $g->assignable('number'));
+        $ts = $numbers && chance(35) ? $numbers : array_values(array_filter($g->assignable(),
+            fn($n) => in_array($n->type, ['int', 'text', 'boolean', 'real', 'natural', 'number'], true)));
         if (!$ts)
             return null;
         $t = pick($ts);
+        $type = $t->type;
         $tp = namePlace($t);
         $this->touched = [nameE($t)];
         $prompt = chance(30) ? pick(['"name? "', "'n: '", '"> "']) : null;
