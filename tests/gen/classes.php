@@ -185,7 +185,7 @@ final class ClassWriter
             $this->usesObjects($c);
         if (chance(25))
             $this->nothing($c);
-        if ($needsOwn || chance(50))
+        if ($needsOwn || chance(40))
             $this->constructor($c);
         $methods = $g->lines;
         $g->lines = $saved;

@@ -136,15 +136,39 @@ final class Statements
         [$kind, $owner] = nearestConstructor($g->classes, $c->name);
         if ($kind === 'declared' && ($owner->constructor->params || chance(50))) {
             [$src, $args] = $g->calls->arguments($owner->constructor, 1);
-            $g->declare($n);
-            return new S(["$c->name $name = $c->name($src)"], function (Env $e) use ($place, $c, $args, $g) {
+            $line = "$c->name $name = $c->name($src)";
+            $make = function (Env $e) use ($place, $c, $args, $g) {
                 $values = argumentValues($e, $args);
                 $place->set($e, $g->construct($e, $c, $values));
-            });
+            };
+        } else {
+            $line = chance(50) ? "$c->name $name" : "$c->name $name = $c->name()";
+            $make = fn(Env $e) => $place->set($e, $g->construct($e, $c, []));
         }
         $g->declare($n);
-        $src = chance(50) ? "$c->name $name" : "$c->name $name = $c->name()";
-        return new S([$src], fn(Env $e) => $place->set($e, $g->construct($e, $c, [])));
+        // what the constructors gave it: its attributes, its parents' among
+        // them, and the attributes of its object attributes
+        $shown = [];
+        foreach (attributesOf($g->classes, $c->name, $g->inClass) as $a => $info) {
+            if (in_array($info[0], ['int', 'text'], true))
+                $shown[] = placeE(memberPlace(nameE($n), $info[5], $a, $info[0], $info[1]), 'simple');
+            elseif ($info[0] === 'object' && !$info[1] && $info[4] !== $c->name)
+                foreach (attributesOf($g->classes, $info[4], $g->inClass) as $b => $inner)
+                    if (in_array($inner[0], ['int', 'text'], true) && !$inner[1]) {
+                        $object = placeE(memberPlace(nameE($n), $info[5], $a, 'object', false), 'simple');
+                        $shown[] = placeE(memberPlace($object, $inner[5], $b, $inner[0], false), 'simple');
+                        break;
+                    }
+        }
+        shuffle($shown);
+        $shown = array_slice($shown, 0, 4);
+        if (!$shown || chance(40))
+            return new S([$line], $make);
+        return new S([$line, 'print ' . implode(', ', array_map(fn($x) => $x->src, $shown))],
+            function (Env $e) use ($make, $shown) {
+                $make($e);
+                printItems($e, $shown);
+            });
     }
 
     // -------------------------------------------------------- assignments
