@@ -153,6 +153,10 @@ final class ClassWriter
         // a constructor of its own: needed when velp would write one that
         // calls a parent's constructor that takes arguments without them
         $parentCtor = nearestConstructor($g->classes, $c->parent);
+        // below a class whose constructor velp writes, one that needs one
+        // too, now and then: the one velp writes calls the parent's
+        if ($parentCtor[0] === 'generated' && !$c->pending && chance(60))
+            $this->attribute($c, $lines, 'object');
         $needsOwn = $c->pending && $parentCtor[0] === 'declared' && !constructsAlone($g->classes, $c->parent);
         $saved = $g->lines;
         $g->lines = [];
@@ -185,7 +189,7 @@ final class ClassWriter
             $this->usesObjects($c);
         if (chance(25))
             $this->nothing($c);
-        if ($needsOwn || chance(40))
+        if ($needsOwn || chance($parentCtor[0] === 'generated' ? 25 : 40))
             $this->constructor($c);
         $methods = $g->lines;
         $g->lines = $saved;
@@ -197,15 +201,19 @@ final class ClassWriter
     // (also of a computed value), an instance one of a computed value, an
     // object of a class written before (or of its own class, which starts as
     // nothing), an array of objects; public, protected or private.
-    private function attribute(ClassInfo $c, array &$lines): void
+    private function attribute(ClassInfo $c, array &$lines, ?string $kind = null): void
     {
         $g = $this->g;
         $a = $g->fresh('m');
         $vis = weighted([[12, 'public'], [5, 'protected'], [3, 'private']]);
         $prefix = $vis === 'public' ? '' : "$vis ";
+        // classes written before (a parent among them): making one of them
+        // makes no object of this class
         $others = array_values(array_filter($g->classes, fn($o) => !$o->exception && $o->name !== $c->name
-            && !inLine($g->classes, $c->name, $o->name) && constructsAlone($g->classes, $o->name)));
-        $kind = weighted([[6, 'literal'], [2, 'static'], [2, 'computed static'], [2, 'computed'],
+            && constructsAlone($g->classes, $o->name)));
+        if ($kind === 'object' && !$others)
+            return;
+        $kind ??= weighted([[6, 'literal'], [2, 'static'], [2, 'computed static'], [2, 'computed'],
                           [$others ? 4 : 0, 'object'], [1, 'own'], [$others ? 1 : 0, 'objects'],
                           [$others ? 1 : 0, 'static object']]);
         $ownStatics = array_keys(array_filter($c->attributes, fn($x) => $x[1] && $x[0] === 'int'));
@@ -626,6 +634,10 @@ final class ObjectStatements
             $local = $g->inFunction;
             $runs[] = function (Env $e) use ($name, $items, $kind, $local) {
                 $values = array_map(fn($x) => $x($e), $items);
+                // nil among objects: how identity treats it is not settled
+                foreach ($values as $v)
+                    if (!$v instanceof ObjRef)
+                        reject('nil among objects');
                 $r = &$e->slot($name, $local);
                 $r = $kind === 'dict' ? array_combine(array_slice(['a', 'b', 'c'], 0, count($values)), $values) : $values;
             };
