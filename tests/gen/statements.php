@@ -152,13 +152,18 @@ final class Statements
         foreach (attributesOf($g->classes, $c->name, $g->inClass) as $a => $info) {
             if (in_array($info[0], ['int', 'text'], true))
                 $shown[] = placeE(memberPlace(nameE($n), $info[5], $a, $info[0], $info[1]), 'simple');
-            elseif ($info[0] === 'object' && !$info[1] && $info[4] !== $c->name)
-                foreach (attributesOf($g->classes, $info[4], $g->inClass) as $b => $inner)
-                    if (in_array($inner[0], ['int', 'text'], true) && !$inner[1]) {
-                        $object = placeE(memberPlace(nameE($n), $info[5], $a, 'object', false), 'simple');
-                        $shown[] = placeE(memberPlace($object, $inner[5], $b, $inner[0], false), 'simple');
-                        break;
-                    }
+            elseif ($info[0] === 'object' && !$info[1] && $info[4] !== $c->name) {
+                // one of its attributes, or whether there is an object at all
+                $object = placeE(memberPlace(nameE($n), $info[5], $a, 'object', false), 'simple');
+                $inner = array_filter(attributesOf($g->classes, $info[4], $g->inClass), fn($x) => !$x[1]
+                    && in_array($x[0], ['int', 'text'], true));
+                if ($inner) {
+                    $b = array_key_first($inner);
+                    $shown[] = placeE(memberPlace($object, $inner[$b][5], $b, $inner[$b][0], false), 'simple');
+                } else {
+                    $shown[] = new E("$object->src != nil", 'boolean', fn(Env $e) => !nilObject($object($e)));
+                }
+            }
         }
         shuffle($shown);
         $shown = array_slice($shown, 0, 4);
