@@ -652,8 +652,10 @@ final class ObjectStatements
         for ($i = mt_rand(2, 4); $i > 0; --$i) {
             [$name, $kind] = pick($sets);
             $x = $pick();
-            switch (weighted([[3, 'in'], [1, 'not in'], [$kind === 'dict' ? 0 : 2, 'find'], [$kind === 'dict' ? 0 : 2, 'set'],
-                              [$kind === 'dict' ? 0 : 1, 'unique']])) {
+            // the set operators and unique on arrays typed as arrays of
+            // objects: an untyped array's compare its values as texts
+            switch (weighted([[3, 'in'], [1, 'not in'], [$kind === 'dict' ? 0 : 2, 'find'], [$kind === 'typed' ? 3 : 0, 'set'],
+                              [$kind === 'typed' ? 2 : 0, 'unique']])) {
             case 'in':
             case 'not in':
                 $op = chance(30) ? 'not in' : 'in';
@@ -682,11 +684,11 @@ final class ObjectStatements
                 break;
             default:
                 // a set operation of two arrays, kept in a name, its length printed
-                $others = array_values(array_filter($sets, fn($s) => $s[1] !== 'dict' && $s[1] === $kind));
-                [$other] = pick($others);
+                // with itself, or with another array of the class
+                $other = chance(30) ? $name : $this->typedArray($class, $objects, $lines, $runs);
                 $op = pick(['-', '|', '&']);
                 $result = 'os' . $g->fresh('');
-                $lines[] = ($kind === 'typed' ? "{$class}[]" : 'array') . " $result = $name $op $other";
+                $lines[] = "{$class}[] $result = $name $op $other";
                 $g->declare(new Name($result, 'objects', $g->inFunction, 'var', $class));
                 $runs[] = function (Env $e) use ($name, $other, $op, $result, $read, $local) {
                     $a = $read($e, $name);
@@ -721,6 +723,26 @@ final class ObjectStatements
                 $out[] = printedItem($value($e), $type);
             $e->out .= implode(' ', $out) . "\n";
         });
+    }
+
+    // One more array of objects of a class, for a set operation: its name.
+    private function typedArray(string $class, array $objects, array &$lines, array &$runs): string
+    {
+        $g = $this->g;
+        $items = array_map(fn() => nameE(pick($objects)), range(1, mt_rand(1, 3)));
+        $name = 'oa' . $g->fresh('');
+        $lines[] = "{$class}[] $name = [" . implode(', ', array_map(fn($x) => $x->src, $items)) . ']';
+        $local = $g->inFunction;
+        $runs[] = function (Env $e) use ($name, $items, $local) {
+            $values = array_map(fn($x) => $x($e), $items);
+            foreach ($values as $v)
+                if (!$v instanceof ObjRef)
+                    reject('nil among objects');
+            $r = &$e->slot($name, $local);
+            $r = $values;
+        };
+        $g->declare(new Name($name, 'objects', $g->inFunction, 'var', $class));
+        return $name;
     }
 
     // Methods that give the object, one after the other: "o.add(1).add(2)".

@@ -42,11 +42,12 @@ function writtenKinds(array $kinds): array
 }
 
 // What a parameter of a type takes from an argument: an integer parameter
-// cuts a fractional value, nil is nothing.
+// cuts a fractional value; nil is what a declaration of the type holds of
+// nil ("" for a text), nothing for a var.
 function paramValue(string $type, $v)
 {
     if ($v === null)
-        return null;
+        return $type === 'var' ? null : nilOf($type);
     if ($type === 'int')
         return cutToInt($v);
     return $v;
@@ -273,8 +274,10 @@ final class Members
         if (!$bound && chance(35))
             [$object, $class] = $this->chainFrom($object, $class, $d);
         if ($k === 'attr') {
-            // the attribute of the class at the chain's end
-            $attrs = array_filter(attributesOf($g->classes, $class, $this->from()), fn($x) => $x[0] === $type);
+            // the attribute of the class at the chain's end (a static one
+            // is its class's, read after the chain: left to plain names)
+            $attrs = array_filter(attributesOf($g->classes, $class, $this->from()), fn($x) => $x[0] === $type
+                && !($object->form === 'chain' && $x[1]));
             if (!$attrs)
                 return null;
             $m = array_rand($attrs);
@@ -306,8 +309,9 @@ final class Members
     {
         $g = $this->g;
         for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            // (a method that may give nil gives no object to go on from)
             $givers = array_filter(methodsOf($g->classes, $class, $this->from()), fn($f) => $f->returns !== null
-                && isset($g->classes[$f->returns]));
+                && !$f->nothing && isset($g->classes[$f->returns]));
             if (!$givers)
                 break;
             $f = pick(array_values($givers));
@@ -372,12 +376,9 @@ final class Templates
 // The elements a slice takes: bounds counted from the end when negative,
 // "--" leaving the upper bound out, an omitted upper bound the last element;
 // bounds that run backwards take nothing.
-function sliceSpan(int $n, ?int $lo, ?int $hi, bool $inclusive, bool $read = true): array
+function sliceSpan(int $n, ?int $lo, ?int $hi, bool $inclusive): array
 {
-    // a start counted back past the first element starts there when the
-    // slice is read; which elements such a slice replaces is not settled
-    if (!$read && (($lo !== null && $lo < -$n) || ($hi !== null && $hi < -$n)))
-        reject('a bound before the start');
+    // a start counted back past the first element starts there
     $lo ??= 0;
     if ($lo < 0)
         $lo += $n;

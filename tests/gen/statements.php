@@ -551,7 +551,7 @@ final class Statements
             [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             $v = $value($e);
             if (is_string($c)) {
-                [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive, false);
+                [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
                 if ($l !== null && $l > strlen($c))
                     reject('slice past the end');
                 $x->place->set($e, substr($c, 0, $o) . $v . substr($c, $o + $n));
@@ -559,7 +559,7 @@ final class Statements
             }
             if (!is_array($c) || !array_is_list($c))
                 reject('slice of a keyed array');
-            [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive, false);
+            [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive);
             array_splice($c, $o, $n, $v ?? []);
             $x->place->set($e, $c);
         });
