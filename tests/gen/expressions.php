@@ -561,9 +561,17 @@ final class Exprs
             // a real beside a real or an integer, the integer on either side
             $l = $this->real($d - 1) ?? lit('1.5', 'real', 1.5, 'simple');
             $r = chance(40) ? ($this->int($d - 1) ?? intLit(1)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple'));
+            if (chance(40)) {
+                // an integer and a real of the same value, now and then
+                $r = $this->int($d - 1) ?? intLit(2);
+                $v = $this->hint($r);
+                if (is_int($v) && abs($v) < 1000)
+                    $l = $v < 0 ? new E('-' . (-$v) . '.0', 'real', fn() => (float)$v, 'op')
+                        : lit("$v.0", 'real', (float)$v, 'simple');
+            }
             if ($r->type === 'int' && chance(50))
                 [$l, $r] = [$r, $l];
-            $op = pick(['<', '>', '<=', '>=', '=', '!=', '<>']);
+            $op = pick(['<', '>', '<=', '>=', '=', '!=', '<>', '=', '!=']);
             return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues(...operands($e, $l, $r), op: $op));
         case 'logic':
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
