@@ -390,34 +390,50 @@ final class ClassWriter
             $g->lines[] = $l;
     }
 
+    // A method of the class that gives an object of a class.
+    private function giving(ClassInfo $c, string $class, array $params): Func
+    {
+        $f = new Func($this->g->fresh('m'), $c->name);
+        $f->params = $params;
+        $f->results = ['object'];
+        $f->returns = $class;
+        $c->methods[$f->name] = $f;
+        return $f;
+    }
+
+    // An attribute of a type the class has or inherits: [name, static, class
+    // of an object, owner], or null.
+    private function attributeOf(ClassInfo $c, string $type): ?array
+    {
+        $attrs = array_filter(attributesOf($this->g->classes, $c->name, $c->name), fn($x) => $x[0] === $type);
+        if (!$attrs)
+            return null;
+        $a = array_rand($attrs);
+        return [$a, $attrs[$a][1], $attrs[$a][4], $attrs[$a][5]];
+    }
+
     // A method that changes an integer attribute and gives the object
     // itself, for a chain: "o.add(2).add(3)".
     private function chainMethod(ClassInfo $c): void
     {
         $g = $this->g;
-        $ints = array_filter(attributesOf($g->classes, $c->name, $c->name), fn($x) => $x[0] === 'int');
-        if (!$ints)
+        [$a, $static, , $owner] = $this->attributeOf($c, 'int') ?? [null, null, null, null];
+        if ($a === null)
             return;
-        $a = array_rand($ints);
-        [, $static, , , , $owner] = $ints[$a];
-        $name = $g->fresh('m');
-        $f = new Func($name, $c->name);
-        $f->params = [['k', 'int', null, null]];
-        $f->results = ['object'];
-        $f->returns = $c->name;
-        $g->lines[] = "   $c->name $name(int k)";
+        $f = $this->giving($c, $c->name, [['k', 'int', null, null]]);
+        $g->lines[] = "   $c->name $f->name(int k)";
         $g->lines[] = "      $a = $a + k";
         $g->lines[] = '      return this';
         $f->body = function (Env $e) use ($a, $static, $owner) {
             $frame = $e->frames[count($e->frames) - 1];
             $self = $frame['#this'];
             if ($static)
-                $e->statics[$owner][$a] = checkInt(cutToInt($e->statics[$owner][$a]) + cutToInt($frame['k']));
+                $value = &$e->statics[$owner][$a];
             else
-                $e->objects[$self->id][$a] = checkInt(cutToInt($e->objects[$self->id][$a]) + cutToInt($frame['k']));
+                $value = &$e->objects[$self->id][$a];
+            $value = checkInt(cutToInt($value) + cutToInt($frame['k']));
             return $self;
         };
-        $c->methods[$name] = $f;
     }
 
     // A method that gives an object attribute (its own or inherited), for a
@@ -425,21 +441,15 @@ final class ClassWriter
     private function objectGetter(ClassInfo $c): void
     {
         $g = $this->g;
-        $objects = array_filter(attributesOf($g->classes, $c->name, $c->name), fn($x) => $x[0] === 'object');
-        if (!$objects)
+        [$a, $static, $of, $owner] = $this->attributeOf($c, 'object') ?? [null, null, null, null];
+        if ($a === null)
             return;
-        $a = array_rand($objects);
-        [, $static, , , $of, $owner] = $objects[$a];
-        $name = $g->fresh('m');
-        $f = new Func($name, $c->name);
-        $f->results = ['object'];
-        $f->returns = $of;
-        $g->lines[] = "   $of $name() return $a";
+        $f = $this->giving($c, $of, []);
+        $g->lines[] = "   $of $f->name() return $a";
         $f->body = function (Env $e) use ($a, $static, $owner) {
             $self = $e->frames[count($e->frames) - 1]['#this'];
             return $static ? $e->statics[$owner][$a] : $e->objects[$self->id][$a];
         };
-        $c->methods[$name] = $f;
     }
 
     // A method that gives an object of the class, or nil: a lookup that
@@ -447,21 +457,16 @@ final class ClassWriter
     private function nothing(ClassInfo $c): void
     {
         $g = $this->g;
-        $name = $g->fresh('m');
-        $f = new Func($name, $c->name);
-        $f->params = [['k', 'int', null, null]];
-        $f->results = ['object'];
-        $f->returns = $c->name;
+        $f = $this->giving($c, $c->name, [['k', 'int', null, null]]);
+        $f->nothing = true;
         $at = mt_rand(0, 2);
-        $g->lines[] = "   $c->name $name(int k)";
+        $g->lines[] = "   $c->name $f->name(int k)";
         $g->lines[] = "      if k = $at ? return this";
         $g->lines[] = '      return nil';
         $f->body = function (Env $e) use ($at) {
             $frame = $e->frames[count($e->frames) - 1];
             return $frame['k'] === $at ? $frame['#this'] : false;
         };
-        $f->nothing = true;
-        $c->methods[$name] = $f;
     }
 
     // A method that uses object attributes the class has or inherits: a
