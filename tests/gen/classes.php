@@ -160,6 +160,9 @@ final class ClassWriter
         $needsOwn = $c->pending && $parentCtor[0] === 'declared' && !constructsAlone($g->classes, $c->parent);
         $saved = $g->lines;
         $g->lines = [];
+        // the constructor first: the methods may make objects of the class
+        if ($needsOwn || chance($parentCtor[0] === 'generated' ? 25 : 40))
+            $this->constructor($c);
         for ($i = mt_rand(1, 2); $i > 0; --$i) {
             $f = $g->function($c, null, false, pick(['public', 'public', 'public', 'protected', 'private']));
             if ($f)
@@ -189,8 +192,6 @@ final class ClassWriter
             $this->usesObjects($c);
         if (chance(25))
             $this->nothing($c);
-        if ($needsOwn || chance($parentCtor[0] === 'generated' ? 25 : 40))
-            $this->constructor($c);
         $methods = $g->lines;
         $g->lines = $saved;
         foreach (array_merge($lines, $methods, ['/class']) as $l)
@@ -609,19 +610,29 @@ final class ObjectStatements
     private function collection(): ?S
     {
         $g = $this->g;
-        $byClass = [];
-        foreach ($g->members->objects() as $o)
-            if ($o->kind !== 'attr' && $o->kind !== 'static')
-                $byClass[$o->class][] = $o;
-        $byClass = array_filter($byClass, fn($l) => count($l) >= 2);
+        $lines = [];
+        $runs = [];
+        // objects made here first, when there are not two of a class
+        for ($i = 0; $i < 3; ++$i) {
+            $byClass = [];
+            foreach ($g->members->objects() as $o)
+                if ($o->kind !== 'attr' && $o->kind !== 'static')
+                    $byClass[$o->class][] = $o;
+            $byClass = array_filter($byClass, fn($l) => count($l) >= 2);
+            if ($byClass && ($i > 0 || chance(60)))
+                break;
+            $made = $g->stmts->objectDeclaration();
+            if (!$made)
+                return null;
+            $lines = array_merge($lines, $made->lines);
+            $runs[] = $made->ev;
+        }
         if (!$byClass)
             return null;
         $class = array_rand($byClass);
         $objects = $byClass[$class];
         shuffle($objects);
         $pick = fn() => nameE(pick($objects));
-        $lines = [];
-        $runs = [];
         $n = $g->fresh('');
         // the collections: parts of the objects, each a name of its own
         $sets = [];

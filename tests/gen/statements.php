@@ -126,9 +126,10 @@ final class Statements
     public function objectDeclaration(): ?S
     {
         $g = $this->g;
-        $c = pick(array_values(array_filter($g->classes, fn($c) => !$c->exception)));
-        if (!$c)
+        $classes = array_values(array_filter($g->classes, fn($c) => !$c->exception));
+        if (!$classes)
             return null;
+        $c = pick($classes);
         $name = $g->fresh('o');
         $n = new Name($name, 'object', $g->inFunction, 'var', $c->name);
         $place = namePlace($n);
