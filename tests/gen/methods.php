@@ -135,6 +135,8 @@ final class Methods
             return null;
         $hint = $this->g->exprs->hint($recv);
         $args = $this->arguments($kinds, $hint, $recv->type, $d);
+        if (sharesElement($recv, $args))
+            return null;
         $src = $recv->src . '.' . $name . '(' . implode(', ', array_map(fn($a) => $a[0]->src, $args)) . ')';
         $type = $result === 'list' ? 'list' : $result;
         $place = $recv->place;
@@ -305,6 +307,8 @@ final class Methods
         }
         $kinds = $name === 'totext' ? [] : (is_array($hint) ? $this->array[$name][0] : $this->text[$name][0]);
         $args = $this->arguments($kinds, $hint, 'var', $d);
+        if (sharesElement($recv, $args))
+            return null;
         $src = $recv->src . '.' . $name . '(' . implode(', ', array_map(fn($a) => $a[0]->src, $args)) . ')';
         $textRow = $this->text[$name];
         $arrayRow = $this->array[$name] ?? null;
@@ -400,6 +404,20 @@ final class Methods
             'real' => new E("$r->src.toreal()", 'real', fn(Env $e) => (float)$r($e), 'chain'),
         };
     }
+}
+
+// A receiver that is an element, given an argument read from the same
+// variable: the row takes its receiver by reference, and PHP's copy of the
+// argument may then share the element (a reference inside the copy), which
+// no value says.
+function sharesElement(E $recv, array $args): bool
+{
+    if (!str_contains($recv->src, '[') || !preg_match('/^\w+/', $recv->src, $m))
+        return false;
+    foreach ($args as [$x])
+        if (preg_match('/\b' . $m[0] . '\b/', $x->src))
+            return true;
+    return false;
 }
 
 function resultFits(string $result, string $want): bool
