@@ -582,9 +582,11 @@ final class Statements
     {
         $g = $this->g;
         $m = $g->methods;
-        $k = weighted([[4, 'text'], [5, 'array'], [4, 'dict'], [3, 'var'], [1, 'file']]);
+        $k = weighted([[4, 'text'], [5, 'array'], [4, 'dict'], [3, 'var'], [1, 'file'], [1, 'keys']]);
         if ($k === 'file')
             return $this->storeAndLoad();
+        if ($k === 'keys')
+            return $this->numericKeys();
         if ($k === 'var') {
             $x = $m->onVar(pick(['insert', 'insert', 'length', 'find']), 1);
             if ($x && in_array($x->receiver?->form, ['name', 'elem'], true))
@@ -605,6 +607,26 @@ final class Statements
         if ($x->receiver?->form === 'name')
             $this->touched = [$x->receiver];
         return new S([$x->src], fn(Env $e) => $x($e));
+    }
+
+    // A dict with keys that look like numbers packed (it keeps them), or
+    // reversed and sliced through a var that holds it (the keys stay).
+    private function numericKeys(): ?S
+    {
+        $g = $this->g;
+        $n = $g->fresh('');
+        $keys = array_values(array_unique(array_map(fn() => pick(['7', '101', '0', '3', 'a', 'k']), range(1, mt_rand(2, 4)))));
+        $values = array_map(fn() => mt_rand(0, 9), $keys);
+        $dict = array_combine($keys, $values);
+        $src = '{' . implode(', ', array_map(fn($k, $v) => "\"$k\": $v", $keys, $values)) . '}';
+        if (chance(50))
+            return new S(["dict d$n = $src", "d$n.pack()", "print d$n"],
+                fn(Env $e) => $e->out .= printedLine([[$dict, 'dict']]));
+        $o = mt_rand(0, 1);
+        $l = mt_rand(1, 3);
+        return new S(["var v$n = $src", "print v$n.reverse(), v$n.slice($o, $l)"],
+            fn(Env $e) => $e->out .= printedLine([[array_reverse($dict, true), 'var'],
+                [array_slice($dict, $o, $l, true), 'var']]));
     }
 
     // An array written to a file and read back, a dict read from a file of
