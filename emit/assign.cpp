@@ -435,21 +435,24 @@ void writeArrayAssignment(const std::string& text, std::string value, int l, int
         value = "(array)(" + value + ")";   // a var may hold a single value
     // a var target is what its value makes it
     int kind = l == typeVar ? r : l;
+    bool identity = comparedByIdentity(l) || comparedByIdentity(r);
     switch (op) {
     case '+':
         emitString(target + (kind == typeDict ? "=array_replace(" : "=array_merge(") + operand +
                    "," + value + ");\n");
         break;
-    case '-':
+    case '-': {
+        std::string diff = setDifferenceName(identity);
         if (isListType(kind))
-            emitString(target + "=array_values(array_diff(" + operand + "," + value + "));\n");
+            emitString(target + "=array_values(" + diff + "(" + operand + "," + value + "));\n");
         else
-            emitString(target + "=array_diff(" + operand + "," + value + ");\n");
+            emitString(target + "=" + diff + "(" + operand + "," + value + ");\n");
         break;
+    }
     default: {
         leftOperandText = operand;
         rightOperandText = value;
-        translateListSetOp(op == '|' ? 2 : op == '^' ? 3 : 1, isListType(kind));
+        translateListSetOp(op == '|' ? 2 : op == '^' ? 3 : 1, isListType(kind), identity);
         emitString(target + "=" + setOperationText + ";\n");
         break;
     }

@@ -187,12 +187,52 @@ std::string asTextText(const std::string& phpName, const std::string& receiver,
 
 // array "unique":  a.unique()
 // writes: array_values(array_unique($a)) on a list, numbered from 0 again;
-// array_unique($d) on a dict or a var, whose keys stay
+// array_unique($d) on a dict or a var, whose keys stay; objects are
+// repeated only by identity (setUniqueName)
 std::string listValuesText(const std::string& phpName, const std::string& receiver,
                            int receiverType)
 {
-    std::string call = phpName + "(" + receiver + ")";
+    std::string name = comparedByIdentity(receiverType) ? setUniqueName(true) : phpName;
+    std::string call = name + "(" + receiver + ")";
     return isListType(receiverType) ? "array_values(" + call + ")" : call;
+}
+
+// array "find", "inarray":  a.find(x)
+// writes: array_search(x,$a), array_search(x,$a,true) where objects are
+// compared: an object is found by identity
+std::string valueSearchText(const std::string& phpName, const std::string& receiver,
+                            const std::string& value, bool identity)
+{
+    return phpName + "(" + (value.empty() ? "" : value + ",") + receiver + (identity ? ",true)" : ")");
+}
+
+// a var's conversion that a value of the type needs no code for:  v.toarray()
+// writes: the value converted to the type as PHP converts it: (array)($v),
+// (bool)($v), intval($v), floatval($v), the text of a text or of an
+// array's elements joined, array_values((array)($v)) for a list,
+// (object)($v); a file, a folder or a function as it is
+std::string varConversionText(int type, const std::string& value)
+{
+    switch (type) {
+    case typeBoolean:
+        return "(bool)(" + value + ")";
+    case typeInteger:
+        return "intval(" + value + ")";
+    case typeNumber: case typeReal: case typeNatural:
+        return "floatval(" + value + ")";
+    case typeText: case typeCharPtr: {
+        RepeatedText v = repeatedText(value);
+        return "(is_array(" + v.first + ")?implode(" + v.again + "):strval(" + v.again + "))";
+    }
+    case typeArray: case typeDict:
+        return "(array)(" + value + ")";
+    case typeList:
+        return "array_values((array)(" + value + "))";
+    case typeObject:
+        return "(object)(" + value + ")";
+    default:
+        return value;
+    }
 }
 
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b)
@@ -367,8 +407,12 @@ std::string predefinedMethodText(const PredefinedCall& call)
         return asTextText(row.phpName, receiver, first);
     case C::listValues:
         return listValuesText(row.phpName, receiver, call.receiverType);
+    case C::valueSearch:
+        return valueSearchText(row.phpName, receiver, first,
+                               comparedByIdentity(call.receiverType) ||
+                                   comparedByIdentity(call.firstArgumentType));
     case C::conversion:
-        return receiver;
+        return call.receiverType == typeVar ? varConversionText(row.result, receiver) : receiver;
     case C::arrayStore:
         return withEdgeTest(row, arguments, receiver, [&](const std::vector<std::string>& a) {
             return fileStoreText(receiver, argumentAt(a, 0), argumentAt(a, 1) != "false");

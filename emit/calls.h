@@ -35,6 +35,7 @@ enum class CallClosing {
     asText,         // see asTextText
     listValues,     // see listValuesText
     loadFile,       // see loadFileText
+    valueSearch,    // see valueSearchText
 };
 
 struct MemberCallForm {
@@ -79,6 +80,8 @@ std::string asTextText(const std::string& phpName, const std::string& receiver,
                        const std::string& value);
 std::string listValuesText(const std::string& phpName, const std::string& receiver,
                            int receiverType);
+std::string valueSearchText(const std::string& phpName, const std::string& receiver,
+                            const std::string& value, bool identity);
 
 // A predefined method's call as the member rule read it: its row and form,
 // the receiver's text and type, the arguments' texts.
@@ -89,6 +92,7 @@ struct PredefinedCall {
     int receiverType = 0;
     std::vector<std::string> arguments;
     int valueType = 0;             // the second argument's type (array insert)
+    int firstArgumentType = 0;     // the first argument's type (a value looked for)
     bool storesInReceiver = true;  // false once a store into it was refused
 };
 
@@ -113,6 +117,10 @@ std::string edgeArgumentText(const BuiltinEntry& row, int argument, const std::s
 // writes: (($a=@file(name))!==false||($a=array())&&false): true when the
 // file was read, and an empty array when it was not
 std::string loadFileText(const std::string& receiver, const std::string& call);
+
+// A var value converted to the type by a conversion that needs no code on
+// a value of that type (toarray, toboolean, tolist, toobject ...).
+std::string varConversionText(int type, const std::string& value);
 
 // The inline forms of predefined functions.
 std::string swapText(const std::string& temp, const std::string& a, const std::string& b);

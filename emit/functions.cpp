@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "emit/output.h"
+
 std::string parameterListText(const std::vector<ParameterText>& parameters)
 {
     std::string text;
@@ -78,4 +80,10 @@ bool isConstantExpressionText(const std::string& text)
         ++i;
     }
     return true;
+}
+
+void emitReturnTypeWillChange()
+{
+    emitIndented("#[\\ReturnTypeWillChange]");
+    emitNewline();
 }

@@ -19,3 +19,8 @@ std::string parameterListText(const std::vector<ParameterText>& parameters);
 // Whether PHP accepts the text where it needs a constant expression:
 // no variable, no object creation and no call but array(...).
 bool isConstantExpressionText(const std::string& text);
+
+// A method that stands for one of PHP's class whose result type PHP 8.1
+// declares (tentatively): #[\ReturnTypeWillChange] on a line of its own
+// before it, which keeps PHP from deprecating it and is a comment to PHP 7.
+void emitReturnTypeWillChange();

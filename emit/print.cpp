@@ -64,10 +64,6 @@ void emitInput(const std::string& target, int targetType, const std::string& pro
         emitString(prompt);
         endStatement();
     }
-    // Every input reads the one standard input stream: a stream opened and
-    // closed per input would read ahead and drop the lines after the first.
-    emitIndented("$fp=STDIN;");
-    emitNewline();
     emitIndented(target + "=" + inputLineText(targetType));
 }
 
@@ -76,7 +72,11 @@ std::string inputLineText(int targetType)
     // A number target takes the line as a number: a text there would make
     // PHP 8 throw on arithmetic when the line is no number (or at the end
     // of the input).
-    std::string line = "rtrim(fgets($fp,65536))";
+    // Every input reads the one standard input stream, named so that no
+    // variable of the program's is taken: a stream opened and closed per
+    // input would read ahead and drop the lines after the first. The whole
+    // line, however long.
+    std::string line = "rtrim(fgets(STDIN))";
     switch (targetType) {
     case typeInteger: case typeNatural:
         return "intVal(" + line + ")";

@@ -18,11 +18,11 @@ void emitEmptyPrint();
 void emitEcho(bool spaced);
 
 // input "prompt", target: `prompt` the prompt's PHP literal, or empty
-// writes: echo "prompt"; (with a prompt), $fp=STDIN; and target= the line
-// as inputLineText reads it
+// writes: echo "prompt"; (with a prompt) and target= the line as
+// inputLineText reads it
 void emitInput(const std::string& target, int targetType, const std::string& prompt);
 
 // input into a target of the type:  input n
-// writes: rtrim(fgets($fp,65536)), in intVal() or floatval() for a number,
+// writes: rtrim(fgets(STDIN)), in intVal() or floatval() for a number,
 // and for a boolean false when the line is "", "0", "false", "no" or "off"
 std::string inputLineText(int targetType);

@@ -115,7 +115,9 @@ void parseToBound(Interval& in, int inc)
     }
     if (v < 0) {
         in.upperKind = boundNegative;
-        if (in.lowerValue == 0) {
+        // a negative length counts from the end, so that a start before
+        // the first element starts at it
+        if (in.lowerValue == 0 || in.lowerKind == boundNegative) {
             setUpper(in, v + inc);
             in.upperKind = boundCount;
             return;
@@ -150,7 +152,9 @@ void parseTextToBound(Interval& in, int inc)
         return;
     }
     in.upperKind = v < 0 ? boundNegative : boundConstant;
-    if (in.lowerValue == 0)
+    // a negative length counts from the end, so that a start before the
+    // first character starts at it
+    if (in.lowerValue == 0 || (v < 0 && in.lowerKind == boundNegative))
         setUpper(in, v + inc);
     else if (in.upperKind == in.lowerKind)
         setUpper(in, boundLength(in, v, inc));
@@ -244,7 +248,9 @@ void parseArrayAssignBound(Interval& in, int inc)
         in.upperKind = boundConstant;
     } else {
         in.upperKind = boundNegative;
-        if (in.lowerValue == 0) {
+        // a negative length counts from the end, so that a start before
+        // the first element starts at it
+        if (in.lowerValue == 0 || (in.lowerKind == boundNegative && v + inc < 0)) {
             setUpper(in, v + inc);
             in.upperKind = boundCount;
             return;
@@ -467,13 +473,17 @@ std::string translateTextRange(Interval& in)
     // Where the text after the slice starts, counted from the start: never
     // before the slice starts, so that bounds that run backwards take nothing
     // and keep the text after the lower one once.
+    // Neither bound counted back past the first character counts from the
+    // end again.
     auto afterSlice = [&](const std::string& end) {
+        bool upperVariable = in.upperKind == boundVariable;
         if (head.empty())
-            return end;
+            return upperVariable ? "max(0," + end + ")" : end;
         std::string start = in.lowerKind == boundNegative ? lo + "+strlen(" + k + ")"
                             : in.lowerKind == boundVariable ? lo + "+strlen(" + k + ")*(" + lo + "<0)"
                                                             : lo;
-        return "max(" + start + "," + end + ")";
+        bool startMayBeNegative = in.lowerKind != boundConstant;
+        return "max(" + std::string(startMayBeNegative ? "0," : "") + start + "," + end + ")";
     };
     std::string tail;
     std::string inc = in.inclusive == 1 ? "+1" : "";
@@ -552,5 +562,7 @@ std::string translateNegativeIndex(Interval& in, bool array)
         else
             term = "+" + f + "(" + k + ")*((" + up + "<0)-(" + lo + "<0))";
     }
-    return up + "-(" + lo + ")" + term + (in.inclusive == 1 ? "+1" : "");
+    // a start counted back past the first element starts at it
+    std::string start = in.lowerKind == boundConstant ? lo : "max(" + lo + ",-" + f + "(" + k + "))";
+    return up + "-(" + start + ")" + term + (in.inclusive == 1 ? "+1" : "");
 }

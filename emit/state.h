@@ -19,6 +19,7 @@ constexpr int kindDeclaration = 1;
 constexpr int kindAssignment = 2;
 constexpr int kindEnumItem = 3;
 constexpr int kindConstant = 4;
+constexpr int kindFunctionName = 5;     // a function's name, a value: the text naming it
 constexpr int lastConstantKind = 5;
 
 extern int currentType;                 // type code of what was just analysed

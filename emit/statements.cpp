@@ -2,9 +2,11 @@
 
 #include <cctype>
 
+#include "emit/calls.h"
 #include "emit/code_buffer.h"
 #include "emit/output.h"
 #include "emit/state.h"
+#include "emit/translators.h"
 #include "semantic/text_util.h"
 
 namespace {
@@ -90,6 +92,13 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
     emitOpenBrace();
 }
 
+std::string rangeBoundText(const std::string& text, int type)
+{
+    // arithmetic gives an integer of a nil already
+    bool value = isVariableText(text) || looksLikeCall(text);
+    return value && mayHoldNil(type, text) ? asInteger(text) : text;
+}
+
 std::string negatedStep(const std::string& step)
 {
     return isPlainNumber(step) ? "-" + step : "-(" + step + ")";
@@ -129,13 +138,12 @@ void emitTextLoopHeader(std::string text, const std::string& variable,
     incGenerator();
     std::string index = "$__" + scopeText;
     std::string length = "$_L" + scopeText;
-    if (!isIdentifier(text)) {
-        std::string temp = newTempName();
-        emitString(temp + "=" + text);
-        endStatement();
-        emitIndent();
-        text = temp;
-    }
+    // The loop walks a copy: the body may change the text, a name too.
+    std::string temp = newTempName();
+    emitString(temp + "=" + text);
+    endStatement();
+    emitIndent();
+    text = temp;
     emitString(length + "=strlen(" + text + ")");
     endStatement();
     emitIndented("for(" + index + " = 0; " + index + " < " + length + "; " + index + "++)");

@@ -19,6 +19,11 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
                      const std::string& end, int inclusive, int descending,
                      const std::string& step, bool stepIsConstant);
 
+// A range loop's bound of the type: an integer value that may hold nil
+// (false, on which "++" stays and a comparison goes by truth) taken as one,
+// (int)(text); a number written out, a sum and any other as they stand.
+std::string rangeBoundText(const std::string& text, int type);
+
 // The step counting down by the same amount: "-" before it, parenthesized
 // unless it is a plain number.
 std::string negatedStep(const std::string& step);
@@ -31,7 +36,7 @@ std::string eitherKindCollection(const std::string& collection);
 void emitForeachHeader(const std::string& collection, const std::string& variable,
                        const std::string& valueVariable, bool keyValue);
 // The counting loop over the characters of a text: the text in a temporary
-// unless it is a plain name, its length in "$_L<n>", the loop on "$__<n>",
+// (the body may change what it was read from), its length in "$_L<n>", the loop on "$__<n>",
 // then the character (and for a key and value, the index first) assigned
 // one level deeper. `scopeText` is the scope counter's text.
 void emitTextLoopHeader(std::string text, const std::string& variable,

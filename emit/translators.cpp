@@ -204,8 +204,14 @@ std::string wrapIntval(const std::string& text)
 
 std::string nilArgumentText(int parameterType, bool predefined)
 {
-    if (!predefined)
-        return "null";
+    if (!predefined) {
+        // what a declaration of the parameter's type holds of nil, so that
+        // the parameter passes on no null PHP would deprecate
+        bool typed = parameterType == typeText || parameterType == typeCharPtr ||
+                     parameterType == typeBoolean || isArrayType(parameterType) ||
+                     (parameterType >= typeByte && parameterType <= typeSmallReal);
+        return typed ? defaultValueOf(parameterType) : "null";
+    }
     switch (parameterType) {
     case typeText: case typeCharPtr:
         return "\"\"";
@@ -220,6 +226,17 @@ std::string nilArgumentText(int parameterType, bool predefined)
 }
 
 bool isFractional(int type) { return type == typeReal || type == typeNumber; }
+
+bool mayHoldNil(int type, const std::string& text)
+{
+    if (type != typeInteger && type != typeNatural && type != typeByte && type != typeLong)
+        return false;
+    // a number written out holds itself, and a sign or "~" gives an integer
+    return !text.empty() && text[0] != '~' && text[0] != '-' && text[0] != '+' &&
+           text.find_first_not_of("0123456789") != std::string::npos;
+}
+
+std::string asInteger(const std::string& text) { return "(int)(" + text + ")"; }
 
 std::string cutFraction(std::string text, int type)
 {
@@ -324,8 +341,31 @@ std::string inArrayText(const std::string& subject, const std::string& container
 {
     bool texts = subjectType == typeText || subjectType == typeCharPtr ||
                  elementType(containerType) == typeText;
-    return "in_array(" + subject + "," + container + (texts ? ",true)" : ")");
+    bool strict = texts || comparedByIdentity(subjectType) || comparedByIdentity(containerType);
+    return "in_array(" + subject + "," + container + (strict ? ",true)" : ")");
 }
+
+namespace {
+// Elements kept or dropped by identity (===), keys kept as the set
+// functions keep them.
+const char* const identityDiff =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return !in_array($x,$b,true);});})";
+const char* const identityIntersect =
+    "(function($a,$b){return array_filter($a,function($x)use($b){return in_array($x,$b,true);});})";
+// the first of equal elements stays, as array_unique keeps it
+const char* const identityUnique =
+    "(function($a){return array_filter($a,function($x,$k)use($a){return array_search($x,$a,true)"
+    "===$k;},ARRAY_FILTER_USE_BOTH);})";
+}
+
+bool comparedByIdentity(int type)
+{
+    return type == typeObject || type == typeObjectArray;
+}
+
+const char* setDifferenceName(bool identity) { return identity ? identityDiff : "array_diff"; }
+
+const char* setUniqueName(bool identity) { return identity ? identityUnique : "array_unique"; }
 
 bool isListType(int type)
 {
@@ -370,22 +410,23 @@ std::string withoutListValues(const std::string& text)
 // writes: array_intersect(L,R), array_unique(array_merge(L,R)),
 // array_unique(array_merge(array_diff(L,R),array_diff(R,L))); on a list
 // (`list`) in array_values(...), so that its elements are numbered from 0 again
-void translateListSetOp(int code, bool list)
+void translateListSetOp(int code, bool list, bool identity)
 {
     const std::string& l = leftOperandText;
     const std::string& r = rightOperandText;
+    const std::string diff = setDifferenceName(identity), unique = setUniqueName(identity);
     switch (code) {
     case 1:
-        setOperationText = "array_intersect(" + l + "," + r + ")";
+        setOperationText = (identity ? identityIntersect : "array_intersect") + ("(" + l + "," + r + ")");
         break;
     case 2:
-        setOperationText = "array_unique(array_merge(" + l + "," + r + "))";
+        setOperationText = unique + "(array_merge(" + l + "," + r + "))";
         break;
     case 3: {
         // each operand stands twice
         RepeatedText left = repeatedText(l), right = repeatedText(r);
-        setOperationText = "array_unique(array_merge(array_diff(" + left.first + "," +
-                           right.first + "),array_diff(" + right.again + "," + left.again + ")))";
+        setOperationText = unique + "(array_merge(" + diff + "(" + left.first + "," + right.first +
+                           ")," + diff + "(" + right.again + "," + left.again + ")))";
         break;
     }
     default:
@@ -398,6 +439,7 @@ void translateListSetOp(int code, bool list)
 void translateListOperator()
 {
     int left = popLeftType();
+    bool identity = comparedByIdentity(left) || comparedByIdentity(currentType);
     // a var operand may hold a single value: as an array it is one
     bool castLeft = left == typeVar, castRight = currentType == typeVar;
     if (left == typeVar)
@@ -446,7 +488,7 @@ void translateListOperator()
     if (isListType(left))
         leftOperandText = withoutListValues(leftOperandText);
     if (isArrayKind(currentType))
-        translateListSetOp(code, isListType(left));
+        translateListSetOp(code, isListType(left), identity);
     else
         reportError(Msg::needsBooleansOrArrays);
     exprAppend(setOperationText);

@@ -598,7 +598,7 @@ classArrayPairs
 
 // The modifiers of a declaration, which begins with them.
 modifiers
-    :   { beginDeclaration(); }
+    :   { beginDeclaration(tokensAhead()); }
         ( modifier )*
     ;
 

@@ -96,20 +96,6 @@ void checkLaterMethodCall(const MethodHead& head)
     currentType = currentCall->resultType();
 }
 
-// argument: the text is a bare $name (a function passed so is written "name")
-bool isPlainVariableName(const std::string& text)
-{
-    if (text.size() < 2 || text[0] != '$')
-        return false;
-    for (size_t i = 1; i < text.size(); ++i) {
-        char c = text[i];
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-              static_cast<unsigned char>(c) >= 0x80))
-            return false;
-    }
-    return true;
-}
-
 // memberElement: ... ")", for the chain's next step
 // The class a member chain goes on in after a call of `record`: that of its
 // object result when it is a class declared in the program.
@@ -454,11 +440,6 @@ void finishArgument(bool alias)
         reportErrorName(Msg::badArgumentIn, currentCall->name);
     // A reference is the parameter's: PHP takes the variable as it is.
     if (!alias && !aliasParameter) {
-        if (currentType == typeFunction && isPlainVariableName(text)) {
-            std::string name = text.substr(1);
-            if (!symbolTable.hasLocalNamed(name))
-                text = "\"" + name + "\"";
-        }
         const BuiltinEntry* row = currentCall ? currentCall->predefinedRow : nullptr;
         if (currentType == typeNil && text.empty())
             text = nilArgumentText(parameter, row != nullptr);
@@ -737,6 +718,8 @@ void finishMemberCall(CallScope& call)
         predefined.valueType = currentCall && currentCall->argumentTypes.size() >= 2
                                    ? currentCall->argumentTypes[1]
                                    : 0;
+        predefined.firstArgumentType =
+            currentCall && !currentCall->argumentTypes.empty() ? currentCall->argumentTypes[0] : 0;
         predefined.storesInReceiver = call.storesInReceiver;
         std::string text = predefinedMethodText(predefined);
         const MemberCallForm* arrayForm =

@@ -597,6 +597,31 @@ const MethodHead* methodDefinedLater(const std::string& name, const TokenPeek* t
     return head == laterMethodsByName.end() ? nullptr : head->second;
 }
 
+// classBodyElement: modifiers typedDeclaration, before the modifiers
+// writes: #[\ReturnTypeWillChange] and a line end before a method that
+// stands for one of PHP's class (no parent's of this file has one of the
+// name) whose result type PHP will declare
+void markMethodOfPhpClassAhead(const TokenPeek& tokens)
+{
+    ClassRecord* owner = symbolTable.currentClass;
+    if (!owner || owner->parentName.empty())
+        return;
+    std::string phpClass = symbolTable.phpAncestor(owner);
+    if (phpClass.empty())
+        return;
+    HeadReader reader(tokens, 1);
+    MethodHead head;
+    bool read = readHead(reader, head);
+    std::string name = head.record ? head.record->name : std::string();
+    delete head.record;
+    std::string parent;
+    if (!read || name.empty() || symbolTable.findInheritedMethod(name, parent, false))
+        return;
+    PhpOverride method = findPhpOverride(phpClass, name);
+    if (method.found && method.resultWillBeDeclared)
+        emitReturnTypeWillChange();
+}
+
 // functionCall, memberElement: a call of a method defined further down
 // writes nothing; keeps its argument types for the check at "/class"
 void noteCallOfMethodDefinedLater(const MethodHead& head, int line)
@@ -757,9 +782,17 @@ void checkLaterParent(const FileClass& entry,
     for (const Symbol* attribute : record->attributes)
         if (symbolTable.inheritsPhpAttribute(record, *attribute))
             reportPhpMember(attribute->name.str());
-    for (const FunctionRecord* method : record->methods)
-        if (method->name != record->name && symbolTable.inheritsPhpMethod(record, method->name))
-            reportPhpMember(method->name);
+    // a method PHP's class has, which could not be marked for it: PHP
+    // refuses it, or deprecates one without the result type PHP declares
+    for (const FunctionRecord* method : record->methods) {
+        bool needsAttribute = false;
+        if (method->name == record->name)
+            continue;
+        if (!symbolTable.phpTakesMethod(record, *method, &needsAttribute))
+            reportErrorName(Msg::alreadyDeclared, method->name);
+        else if (needsAttribute)
+            reportErrorName(Msg::cannotBeUsedHere, method->name);
+    }
     // the parent's generated constructor, which a constructor begins with
     if (entry.constructorLine && !entry.constructorCallsSuper && runsGeneratedConstructor(parent)) {
         lineNumber = entry.constructorLine;

@@ -73,6 +73,10 @@ const MethodHead* methodDefinedLater(const std::string& name, const TokenPeek* t
 // the open class, in one of its methods, has methods defined later.
 const MethodHead* laterMethodOfClass(const std::string& className, const std::string& name,
                                      const TokenPeek* tokens);
+// The declaration ahead in the body of a class extending one of PHP's, at
+// its modifiers: a method that stands for one of PHP's class whose result
+// type PHP will declare gets #[\ReturnTypeWillChange] on the line before.
+void markMethodOfPhpClassAhead(const TokenPeek& tokens);
 // A bare call of such a method, written as its call on the line given: it
 // is checked again at the end of the class, against the method defined.
 void noteCallOfMethodDefinedLater(const MethodHead& head, int line);

@@ -1,6 +1,7 @@
 #include "parser/declaration_actions.h"
 
 #include "emit/emit.h"
+#include "parser/class_actions.h"
 #include "parser/state.h"
 #include "semantic/semantic.h"
 
@@ -12,13 +13,15 @@ std::string modifierText;
 
 // topLevelItem, declaration, classBodyElement: (modifier)* before the declaration
 // writes nothing; a plain public variable, no static mark, no modifiers yet
-void beginDeclaration()
+void beginDeclaration(const TokenPeek* ahead)
 {
     assignTargetMode = 0;   // a target left half parsed by a syntax error ends here
     currentKind = kindDeclaration;
     staticModifier = 0;
     modifierText.clear();
     memberVisibility = visibilityPublic;
+    if (ahead && atClassLevel())
+        markMethodOfPhpClassAhead(*ahead);
 }
 
 // A declaration stands in a class body, outside its methods and blocks.

@@ -13,8 +13,10 @@ extern int namedTypeFlag;    // parameterNamedType after a class type named by a
 // They are written only where PHP accepts them: in a class body, outside
 // every function and block.
 extern std::string modifierText;
-// Start of a declaration: kind 1, no modifier.
-void beginDeclaration();
+struct TokenPeek;
+// Start of a declaration: kind 1, no modifier; in a class body, what the
+// method ahead needs before its modifiers (markMethodOfPhpClassAhead).
+void beginDeclaration(const TokenPeek* ahead = nullptr);
 bool atClassLevel();
 // A modifier word: written at once at class level, remembered in any case.
 void writeModifier(const char* text);

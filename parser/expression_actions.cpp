@@ -16,10 +16,14 @@ void appendSign(char sign) { exprAppendSign(sign); }
 
 // signedOperand, unaryExpression: the operand's type takes the sign or "~"
 // PHP takes a sign as a product with -1 or 1, and "~" on numbers and texts
-// only: what else they meet throws at run time.
+// only: what else they meet throws at run time, and a sign throws on a
+// text that is no number.
 static bool signOperandOk(int type, bool bitNot)
 {
     switch (type) {
+    case typeText:
+    case typeCharPtr:
+        return bitNot;
     case typeUnknown:
     case typeByte:
     case typeNumber:
@@ -28,9 +32,7 @@ static bool signOperandOk(int type, bool bitNot)
     case typeReal:
     case typeNatural:
     case typeSmallReal:
-    case typeText:
     case typeVar:
-    case typeCharPtr:
     case typeScalar:
     case typeNil:
     case typeBytePtr:
@@ -55,15 +57,18 @@ static size_t levelPosition(int position)
 }
 
 // signedOperand: ("+" | "-")+ operand, unaryExpression: "~" signExpression
-// writes: a real operand of "~" cut to an integer; checks: a number or text
-// for a sign, no boolean for "~" ("integer required, found ...")
+// writes: a real operand of "~" cut to an integer, an integer one that may
+// hold nil (false) taken as one; checks: a number for a sign, a number or a
+// text for "~" ("integer required, found ...")
 void checkSignOperand(bool bitNot, int start)
 {
+    std::string& text = exprText[exprLevel];
+    size_t from = levelPosition(start);
     if (bitNot && isFractional(currentType)) {
-        std::string& text = exprText[exprLevel];
-        size_t from = levelPosition(start);
         text.replace(from, std::string::npos, cutFraction(text.substr(from), currentType));
         currentType = typeInteger;
+    } else if (bitNot && mayHoldNil(currentType, text.substr(from))) {
+        text.replace(from, std::string::npos, asInteger(text.substr(from)));
     }
     if (signOperandOk(currentType, bitNot))
         return;
@@ -195,12 +200,16 @@ static void arrayOperation(int resultType, int right, char op, int key, bool che
     if (op == '+') {
         insertAtOperandMark(key == typeDict ? "array_replace(" : "array_merge(");
         exprAppendCloseParen();
-    } else if (isListType(key)) {
-        insertAtOperandMark("array_values(array_diff(");
-        exprAppendText("))");
     } else {
-        insertAtOperandMark("array_diff(");
-        exprAppendCloseParen();
+        // objects are dropped by identity
+        std::string diff = setDifferenceName(comparedByIdentity(resultType) || comparedByIdentity(right));
+        if (isListType(key)) {
+            insertAtOperandMark("array_values(" + diff + "(");
+            exprAppendText("))");
+        } else {
+            insertAtOperandMark(diff + "(");
+            exprAppendCloseParen();
+        }
     }
     // the functions give an array whatever a var operand held
     if (resultType == typeVar)
@@ -355,19 +364,51 @@ void settleEquality(int operatorAt, int left, int right, bool arrays)
     }
 }
 
+namespace {
+// An operand that names no object: nil (an object holding it holds false)
+// or null.
+bool namesNoObject(int type, const std::string& text)
+{
+    return type == typeNil || (type == typeObject && text == "null");
+}
+}  // namespace
+
+bool comparesObjectWithNothing(int left, const std::string& leftText, int right,
+                               const std::string& rightText)
+{
+    return (left == typeObject && namesNoObject(right, rightText)) ||
+           (right == typeObject && namesNoObject(left, leftText));
+}
+
+void compareWithNothing(int operatorAt)
+{
+    std::string& text = exprText[exprLevel];
+    size_t at = levelPosition(operatorAt);
+    if (text.compare(at, 3, "===") == 0)
+        text.erase(at, 1);
+    else if (text.compare(at, 3, "!==") == 0)
+        text.erase(at + 2, 1);
+}
+
 // expression: bitOrExpression comparisonOperator bitOrExpression
-// writes: a nil operand as the other's default, the settled equality operator;
-// checks: the operand types compare
+// writes: a nil operand as the other's default, the settled equality operator
+// (== between an object and nil or null); checks: the operand types compare
 void completeComparison(int start, int operatorAt, int rightAt)
 {
     int left = popLeftType();
     int right = currentType;
+    const std::string& text = exprText[exprLevel];
+    size_t from = levelPosition(start), at = levelPosition(operatorAt);
+    bool nothing = comparesObjectWithNothing(left, text.substr(from, at - from), right,
+                                             text.substr(levelPosition(rightAt)));
     if (right == typeNil) {
         if (exprLength() == rightAt)
             exprAppend(defaultValueOf(left));
     } else {
         settleEquality(operatorAt, left, right, true);
     }
+    if (nothing)
+        compareWithNothing(operatorAt);
     if (left == typeNil && operatorAt == start)
         exprText[exprLevel].insert(levelPosition(start), defaultValueOf(right));
     checkRelational(left, right);

@@ -51,6 +51,12 @@ void completeComparison(int start, int operatorAt, int rightAt);
 // "=", "!=" and "<>" at `operatorAt` made to compare as the operand types
 // need; `arrays`: array operands take " ==" and "!=".
 void settleEquality(int operatorAt, int left, int right, bool arrays);
+// Whether an object is compared with nil or null (the operands' types and
+// texts): such an equality finds both PHP's null and the false nil leaves.
+bool comparesObjectWithNothing(int left, const std::string& leftText, int right,
+                               const std::string& rightText);
+// "===" and "!==" at `operatorAt` made "==" and "!=".
+void compareWithNothing(int operatorAt);
 // At "in": takes the subject (the text from start) into the identifier slot
 // and the level; returns the text before it, which restoreBeforeTest puts back.
 std::string takeTestSubject(int start, bool compared);

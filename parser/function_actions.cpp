@@ -25,16 +25,6 @@ bool parentConstructorCalled = false;
 // The line of the function's head.
 int functionLine = 0;
 
-// functionParameter: a name PHP keeps for a superglobal array
-bool isSuperglobalName(const std::string& name)
-{
-    static const char* const names[] = {"GLOBALS", "_SERVER", "_GET", "_POST", "_FILES",
-                                        "_COOKIE", "_SESSION", "_REQUEST", "_ENV"};
-    for (const char* superglobal : names)
-        if (name == superglobal)
-            return true;
-    return false;
-}
 }
 
 // functionDefinition: a name PHP has as a function or reserved word already
@@ -109,9 +99,6 @@ void nameFunction()
     currentFunction->name = name;
     if (inClass) {
         inConstructor = symbolTable.isConstructor(currentFunction) ? 1 : 0;
-        // PHP's own class fixes its methods' signatures, and makes some final
-        if (!inConstructor && symbolTable.inheritsPhpMethod(symbolTable.currentClass, name))
-            reportAlreadyDeclaredIn(Msg::scopeBuiltins);
         emitText(inConstructor ? "__construct" : name);
     } else {
         declareFunctionName();
@@ -171,7 +158,7 @@ void parameterName()
 {
     parameter.name = std::string(aliasMark ? "&" : "") + "$" + currentIdentifier;
     // PHP refuses a parameter that would replace one of its own arrays.
-    if (isSuperglobalName(currentIdentifier) && currentIdentifier != "GLOBALS")
+    if (isPhpSuperglobalName(currentIdentifier) && currentIdentifier != "GLOBALS")
         reportAlreadyDeclaredIn(Msg::scopeBuiltins);
     currentType = declaredType;
     declareVariable(symbolAssigned);
@@ -190,14 +177,14 @@ void beginParameterDefault()
 }
 
 // functionParameter: "=" expression
-// writes nothing; keeps =value for the head (nil as null or array());
+// writes nothing; keeps =value for the head (nil as an argument passes it);
 // checks: a constant value PHP takes (code 5) that fits the type
 void parameterDefault()
 {
     inParameterList = 0;
     std::string text = currentExpression();
     if (currentType == typeNil)
-        text = isArrayKind(declaredType) ? "array()" : "null";
+        text = nilArgumentText(declaredType, false);
     if (text.empty()) {
         // the value failed to parse, and was reported
     } else if (!isConstantExpressionText(text)) {
@@ -260,12 +247,20 @@ bool overridesCompatibly(const FunctionRecord& method, const FunctionRecord& inh
 }
 
 // functionHead: ")" of a method
-// checks: the method can stand for the parent's ("already declared", code 35)
+// checks: the method can stand for the parent's, or for PHP's class's
+// ("already declared", code 35)
 void checkOverride()
 {
+    if (inConstructor)
+        return;
     std::string owner;
-    FunctionRecord* inherited = symbolTable.findInheritedMethod(currentFunction->name, owner);
-    if (!inherited || inherited->visibility == visibilityPrivate || inConstructor)
+    FunctionRecord* inherited = symbolTable.findInheritedMethod(currentFunction->name, owner, false);
+    if (!inherited) {
+        if (!symbolTable.phpTakesMethod(symbolTable.currentClass, *currentFunction))
+            reportErrorName(Msg::alreadyDeclared, currentFunction->name);
+        return;
+    }
+    if (inherited->visibility == visibilityPrivate)
         return;
     // PHP refuses a method that cannot stand for the parent's.
     if (!overridesCompatibly(*currentFunction, *inherited, parameters))

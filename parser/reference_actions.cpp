@@ -107,6 +107,11 @@ void prependToCodeBuffer(const char* prefix, size_t length)
 // enumeration items stand as their bare name or value.
 void prefixLookedUpName(int instanceMember)
 {
+    // a function's name as a value is the text naming it, as PHP calls it
+    if (currentKind == kindFunctionName) {
+        codeBuffer = "\"" + codeBuffer + "\"";
+        return;
+    }
     if (isConstantKind(currentKind)) {
         if (isPhpReservedWord(codeBuffer))
             codeBuffer = "constant(\"" + codeBuffer + "\")";
@@ -332,25 +337,16 @@ void memberAccessStep(std::string_view name)
 
 // TEMPLATE (literal, xmlDeclaration): a $name inside the template
 // A name of a template ($name): the text the same name has in an
-// expression. Only a name something declares here is looked up; any other
-// (a PHP variable such as $_GET) stands as written. The state the lookup
-// leaves is put back: the template stays one text value.
+// expression, looked up and reported as it is there; a variable PHP keeps
+// for itself ($this, $_GET, $argv ...) stands as written. The state the
+// lookup leaves is put back: the template stays one text value.
 std::string templateNameText(const std::string& name)
 {
     // a field's value, or a name in an assignment target: as written
     bool classBody = inClass && !inFunction;
-    bool known = symbolTable.findInBlocks(name) || (inFunction && symbolTable.hasLocalNamed(name));
-    if (!known && inClass && symbolTable.currentClass)
-        known = symbolTable.currentClass->findAttribute(name) >= 0 ||
-                symbolTable.isInheritedAttribute(name);
-    if (!known && inClass) {
-        // a class reads the enumeration items and constants of the file
-        int global = symbolTable.globals.indexOf(name);
-        known = global >= 0 && symbolTable.globals[static_cast<size_t>(global)]->kind >= 3;
-    } else if (!known) {
-        known = symbolTable.globals.indexOf(name) >= 0;
-    }
-    if (classBody || inLvalue || !known)
+    bool phpOwn = isPhpReservedVariableName(name) || isPhpSuperglobalName(name) ||
+                  name == "argv" || name == "argc";
+    if (classBody || inLvalue || phpOwn)
         return "$" + name;
     std::string savedCode = codeBuffer, savedIdentifier = currentIdentifier;
     int savedType = currentType, savedKind = currentKind, savedClass = currentClassIndex;

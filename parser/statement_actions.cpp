@@ -1,5 +1,6 @@
 #include "parser/statement_actions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "VelandroTokenTypes.hpp"
@@ -486,6 +487,9 @@ void completeCompositeComparison(const CompositeComparison& test)
 {
     int operatorAt = test.operatorAt, valueAt = test.valueAt;
     int tested = identifierSlotType();
+    const std::string& text = exprText[exprLevel];
+    size_t value = valueAt < 0 ? 0 : std::min(static_cast<size_t>(valueAt), text.size());
+    bool nothing = comparesObjectWithNothing(tested, identifierSlotName(), currentType, text.substr(value));
     if (currentType == typeNil)
         exprAppend(defaultValueOf(tested));
     else if (exprLength() == valueAt)
@@ -493,6 +497,8 @@ void completeCompositeComparison(const CompositeComparison& test)
     else if (expressionOperators > 0 && !isParenthesized(exprText[exprLevel].substr(valueAt)))
         wrapExpressionFrom(valueAt);
     settleEquality(operatorAt, tested, currentType, false);
+    if (nothing)
+        compareWithNothing(operatorAt);
     checkRelational(tested, currentType);
 }
 
@@ -728,6 +734,7 @@ void beginRangeSpec()
 void takeRangeStart()
 {
     rangeStart = currentBound();
+    rangeStart.text = rangeBoundText(rangeStart.text, currentType);
     resetExpressions();
 }
 
@@ -736,6 +743,7 @@ void takeRangeStart()
 void takeRangeEnd()
 {
     rangeEnd = currentBound();
+    rangeEnd.text = rangeBoundText(rangeEnd.text, currentType);
     if (rangeStart.constant && rangeEnd.constant && rangeEnd.value < rangeStart.value)
         rangeDescending = 1;
 }

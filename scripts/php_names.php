@@ -72,8 +72,12 @@ foreach (get_defined_constants(true) as $extension => $names)
 // the members it declares itself that are not private. A member is a kind
 // letter and its name. A method's name is in lower case, followed by ":"
 // and its result ("t" text, "i" integer, "r" real, "b" boolean, "a" array,
-// "v" void, "x" anything else); its letter is "m" for a public method, "s"
-// a public static one, "h" a protected one. A property's letter says what
+// "v" void, "x" anything else), then the number of its required parameters
+// and of all of them, then what a class extending it must heed to declare
+// it again: "f" final, "d" a declared result type, "w" a result type PHP
+// will declare (tentative), "&" a parameter by reference, "." a variadic
+// one; its letter is "m" for a public method, "s" a public static one, "h"
+// a protected one. A property's letter says what
 // a subclass may declare again under its name: "u" an instance property
 // without a type, public (a public one), "q" the same protected (a public
 // or protected one), "p" and "y" typed ones, public and protected, with the
@@ -131,7 +135,20 @@ while ($pending) {
                                                 $reflection->getName()) != 0)
             continue;
         $kind = !$method->isPublic() ? 'h' : ($method->isStatic() ? 's' : 'm');
-        $members[] = $kind . strtolower($method->getName()) . ':' . resultLetter($method);
+        if ($method->getNumberOfParameters() > 9 || ($method->isStatic() && !$method->isPublic())) {
+            fwrite(STDERR, "method the table cannot hold: $name::" . $method->getName() . "\n");
+            exit(1);
+        }
+        $marks = ($method->isFinal() ? 'f' : '') . ($method->hasReturnType() ? 'd' : '') .
+                 ($method->hasTentativeReturnType() ? 'w' : '') . ($method->isVariadic() ? '.' : '');
+        foreach ($method->getParameters() as $parameter)
+            if ($parameter->isPassedByReference()) {
+                $marks .= '&';
+                break;
+            }
+        $members[] = $kind . strtolower($method->getName()) . ':' . resultLetter($method) .
+                     $method->getNumberOfRequiredParameters() . $method->getNumberOfParameters() .
+                     $marks;
     }
     foreach ($reflection->getProperties() as $property) {
         if ($property->isPrivate() || strcasecmp($property->getDeclaringClass()->getName(),

@@ -42,6 +42,12 @@ constexpr const char* dictShiftClosure =
 constexpr const char* dictSpliceClosure =
     "(function(&$a,$o,$l){$k=array_keys($a);array_splice($k,$o,$l);"
     "$a=array_intersect_key($a,array_flip($k));})";
+// A var that holds a dict keeps its keys, numbers included, as the dict
+// rows keep them; one that holds a list is numbered again.
+constexpr const char* varReverseClosure =
+    "(function($a){return array_reverse($a,$a!==array_values($a));})";
+constexpr const char* varSliceClosure =
+    "(function($a,$o,$l){return array_slice($a,$o,$l,$a!==array_values($a));})";
 // The new value takes the key after the largest integer key, as [] gives.
 constexpr const char* dictInsertClosure =
     "(function(&$a,$i,$v){$t=$a;$t[]=$v;end($t);$k=key($t);"
@@ -109,9 +115,10 @@ const BuiltinEntry builtinTable[] = {
     method("display", "print_r", typeArray, keeps, F::receiverFirst, 0, none, none, typeVoid),
     method("end", "end", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("empty", "empty", typeArray, keeps, F::receiverFirst, 0, none, none, typeBoolean),
-    method("find", "array_search", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeInteger),
+    // an object is found by identity
+    method("find", "array_search", typeArray, keeps, F::searchValue, 1, typeVar, none, typeInteger),
     // in_array needs the value looked for.
-    method("inarray", "in_array", typeArray, keeps, F::receiverLast, 1, typeVar, none, typeBoolean),
+    method("inarray", "in_array", typeArray, keeps, F::searchValue, 1, typeVar, none, typeBoolean),
     method("inc", "next", typeArray, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("index", "key", typeArray, keeps, F::receiverFirst, 0, none, none, typeInteger),
     method("insert", "", typeArray, keeps, F::arraySplice, 2, typeInteger, typeVar, typeVoid),
@@ -172,6 +179,8 @@ const BuiltinEntry builtinTable[] = {
     method("shift", dictShiftClosure, typeDict, keeps, F::receiverFirst, 0, none, none, typeVar),
     method("splice", dictSpliceClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeVoid),
     method("insert", dictInsertClosure, typeDict, keeps, F::receiverFirst, 2, typeInteger, typeVar, typeVoid),
+    // a dict's keys stay: numbering them again is all pack does
+    method("pack", "", typeDict, keeps, F::receiverAsIs, 0, none, none, typeVoid),
     method("isArray", "is_array", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("isText", "is_string", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("isNumber", "is_double", typeVar, keeps, F::receiverFirst, 0, none, none, typeBoolean),
@@ -195,12 +204,15 @@ const BuiltinEntry builtinTable[] = {
     method("todict", "toDict", typeVar, keeps, F::receiverAsIs, 0, none, none, typeDict),
     method("tofile", "toFile", typeVar, keeps, F::receiverAsIs, 0, none, none, typeFile),
     method("toobject", "toObject", typeVar, keeps, F::receiverAsIs, 0, none, none, typeObject),
-    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeObject),
+    method("tolist", "toList", typeVar, keeps, F::receiverAsIs, 0, typeInteger+optional, none, typeList),
+    method("reverse", varReverseClosure, varHoldingArray, keeps, F::receiverFirst, 0, none, none, typeList),
+    method("slice", varSliceClosure, varHoldingArray, keeps, F::receiverFirst, 2, typeInteger, typeInteger, typeList),
     guarding(method("open", "fopen", typeFile, changes, F::assignResultCaught, 2, typeText, typeText, typeInteger), 0, ArgumentEdge::path),
     method("close", "fclose", typeFile, changes, F::receiverFirst, 0, none, none, typeInteger),
     guarding(method("read", "fread", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeText), 0, ArgumentEdge::length),
     method("write", "fwrite", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeInteger),
-    method("readline", "fgets,65536", typeFile, keeps, F::receiverFirstNameTail, 0, none, none, typeText),
+    // the whole line, however long, its line end kept
+    method("readline", "fgets", typeFile, keeps, F::receiverFirst, 0, none, none, typeText),
     method("writeline", "fputs", typeFile, keeps, F::receiverFirst, 1, typeText, none, typeVoid),
     method("eof", "feof", typeFile, keeps, F::receiverFirst, 0, none, none, typeBoolean),
     method("seek", "fseek", typeFile, keeps, F::receiverFirst, 1, typeInteger, none, typeInteger),
@@ -371,7 +383,8 @@ const BuiltinEntry* MethodTable::findForType(const std::string& name, int type) 
 }
 
 const BuiltinEntry* MethodTable::arrayRowNamed(const std::string& name) const {
-    return rowNamed(typeArray, name);
+    const BuiltinEntry* own = rowNamed(varHoldingArray, name);
+    return own ? own : rowNamed(typeArray, name);
 }
 
 const BuiltinEntry* MethodTable::findDictMethod(const std::string& name) {
@@ -411,11 +424,7 @@ int MethodTable::checkRowArguments(const BuiltinEntry& row, int positions, bool 
     for (int i = 0; i < 2; ++i)
         if (row.argumentTypes[i] > noArgument && row.argumentTypes[i] <= argumentTypeMask)
             ++required;
-    int position;
-    if (row.argumentCount == -1) {
-        if (given == 0) return 1;
-        position = 1;
-    } else {
+    if (row.argumentCount != -1) {
         if (given < required) {
             if (report) reportArgumentCount(callName(row), required, given);
             return 0;
@@ -424,13 +433,19 @@ int MethodTable::checkRowArguments(const BuiltinEntry& row, int positions, bool 
             if (report) reportArgumentCount(callName(row), row.argumentCount, given);
             return 0;
         }
-        position = given;
     }
-    if (position < 1 || position > positions) return 1;
-    int declared = row.argumentTypes[position - 1] & argumentTypeMask;
-    if (typeMatrix[declared][currentCall->argumentTypes[position - 1]] != 0) return 1;
-    if (report) reportErrorName(Msg::badArguments, callName(row));
-    return 0;
+    // Every argument against its position's type; any number of them all
+    // against the first's.
+    for (int i = 0; i < given; ++i) {
+        int at = row.argumentCount == -1 ? 0 : i;
+        if (at >= positions) break;
+        int declared = row.argumentTypes[at] & argumentTypeMask;
+        if (declared == noArgument || typeMatrix[declared][currentCall->argumentTypes[i]] != 0)
+            continue;
+        if (report) reportErrorName(Msg::badArguments, callName(row));
+        return 0;
+    }
+    return 1;
 }
 
 int MethodTable::checkFunctionArguments(const BuiltinEntry* row) {

@@ -53,6 +53,9 @@ constexpr int changesReceiver = 1;
 
 // The receiver of a global-function row: no type code.
 constexpr int noReceiver = -1;
+// The receiver of a row a var takes, in place of the array's, when it
+// holds an array (arrayRowNamed); no type's search finds it.
+constexpr int varHoldingArray = -2;
 
 // One row of builtinTable, found by its receiver and name. Method rows use
 // receiver, modifies, kind, argumentCount, argumentTypes[0..1] and result;
@@ -104,7 +107,8 @@ public:
     const BuiltinEntry* findForType(const std::string& name, int type);
     const BuiltinEntry* findGlobalFunction(const std::string& name);
     const BuiltinEntry* findDictMethod(const std::string& name);
-    // The array method of that name, null when none; `found` stays as it is.
+    // The method of that name a var takes when it holds an array: its own
+    // row for that, or the array's; null when none. `found` stays as it is.
     const BuiltinEntry* arrayRowNamed(const std::string& name) const;
     // The found function's argument types, as the call's parameters.
     void pushFunctionParameters();

@@ -265,8 +265,11 @@ std::string SymbolTable::shortClassName(const std::string& name) {
 std::string SymbolTable::foundShortClassName() const { return shortClassName(className(found)); }
 
 const std::string& SymbolTable::classNameOfInstance(const std::string& name, bool report) {
-    if (find(name) >= 0 && foundSymbol && foundSymbol->classIndex >= 0) {
-        const ClassRecord* record = classAt(foundSymbol->classIndex);
+    const Symbol* symbol = find(name) >= 0 ? foundSymbol : nullptr;
+    // an attribute a parent declares is the subclass's own
+    if (!symbol && inClass) symbol = inheritedAttribute(name);
+    if (symbol && symbol->classIndex >= 0) {
+        const ClassRecord* record = classAt(symbol->classIndex);
         return record ? record->name : unknownName;
     }
     if (report) reportErrorName(Msg::notDeclaredInstance, name);
@@ -461,9 +464,39 @@ FunctionRecord* SymbolTable::phpInheritedMethod(const std::string& name) {
     return found.found ? phpMethodRecord(name, found) : nullptr;
 }
 
-bool SymbolTable::inheritsPhpMethod(const ClassRecord* record, const std::string& name) {
+bool SymbolTable::phpTakesMethod(const ClassRecord* record, const FunctionRecord& method,
+                                 bool* needsAttribute) {
+    if (needsAttribute) *needsAttribute = false;
+    // a class of a file on the way that declares it is the one PHP checks
+    // the method against
+    std::vector<const ClassRecord*> seen{record};
+    for (std::string next = record ? record->parentName : std::string(); !next.empty();) {
+        int index = classList().indexOf(next);
+        if (index < 0) break;
+        ClassRecord* parent = classList()[index];
+        if (std::find(seen.begin(), seen.end(), parent) != seen.end()) break;
+        seen.push_back(parent);
+        if (isPhpExtendableClass(parent->name)) break;
+        if (parent->findMethod(method.name) >= 0) return true;
+        next = parent->parentName;
+    }
     std::string phpClass = phpAncestor(record);
-    return !phpClass.empty() && phpClassHasMethod(phpClass, name);
+    PhpOverride php = phpClass.empty() ? PhpOverride() : findPhpOverride(phpClass, method.name);
+    if (!php.found) return true;
+    if (needsAttribute) *needsAttribute = php.resultWillBeDeclared;
+    if (php.fixed || (method.staticMark != 0) != php.isStatic) return false;
+    if (method.visibility == visibilityPrivate ||
+        (method.visibility == visibilityProtected && !php.isProtected))
+        return false;
+    int own = static_cast<int>(method.parameterTypes.size());
+    if (own < php.total) return false;
+    // a parameter is optional when it and every one after it have a default
+    int required = 0;
+    for (int i = 0; i < own; ++i) {
+        if (method.parameterTypes[i] & parameterAlias) return false;
+        if (!(method.parameterTypes[i] & parameterDefaulted)) required = i + 1;
+    }
+    return required <= php.required;
 }
 
 bool SymbolTable::inheritsPhpAttribute(const ClassRecord* record, const Symbol& attribute) {
@@ -479,9 +512,14 @@ std::string SymbolTable::phpAttributeType(const ClassRecord* record, const std::
     return phpClass.empty() ? std::string() : phpPropertyType(phpClass, name);
 }
 
-FunctionRecord* SymbolTable::findInheritedMethod(const std::string& name, std::string& owner) {
+FunctionRecord* SymbolTable::findInheritedMethod(const std::string& name, std::string& owner,
+                                                 bool phpClassesToo) {
     FunctionRecord* result = nullptr;
     anyParent(*this, [&](ClassRecord* record) {
+        // an extern declaration of PHP's own class (no file names a class
+        // so) stands for PHP's
+        if (!phpClassesToo && isPhpExtendableClass(record->name))
+            return false;
         int index = record->findMethod(name);
         if (index < 0) return false;
         result = record->methods[index];
@@ -492,7 +530,17 @@ FunctionRecord* SymbolTable::findInheritedMethod(const std::string& name, std::s
 }
 
 bool SymbolTable::isInheritedAttribute(const std::string& name) {
-    return anyParent(*this, [&](ClassRecord* record) { return record->findAttribute(name) >= 0; });
+    return inheritedAttribute(name) != nullptr;
+}
+
+Symbol* SymbolTable::inheritedAttribute(const std::string& name) {
+    Symbol* found = nullptr;
+    anyParent(*this, [&](ClassRecord* record) {
+        int index = record->findAttribute(name);
+        if (index >= 0) found = record->attributes[index];
+        return found != nullptr;
+    });
+    return found;
 }
 
 bool SymbolTable::isParentClassName(const std::string& name) const {

@@ -106,6 +106,16 @@ bool isPhpReservedVariableName(const std::string& name)
     return name == "this" || name == "GLOBALS";
 }
 
+bool isPhpSuperglobalName(const std::string& name)
+{
+    static const char* const names[] = {"GLOBALS", "_SERVER", "_GET", "_POST", "_FILES",
+                                        "_COOKIE", "_SESSION", "_REQUEST", "_ENV"};
+    for (const char* superglobal : names)
+        if (name == superglobal)
+            return true;
+    return false;
+}
+
 namespace {
 const PhpClassRow* phpClassRow(const std::string& lowerName)
 {
@@ -195,24 +205,38 @@ PhpMethod findPhpMethod(const std::string& className, const std::string& name)
             return false;
         found.found = true;
         found.isStatic = entry[0] == 's';
-        found.resultType = resultTypeOf(entry[length - 1]);
+        std::string_view text(entry, length);
+        found.resultType = resultTypeOf(text[text.find(':') + 1]);
         return true;
     });
     return found;
 }
 
-bool phpClassHasMethod(const std::string& className, const std::string& name)
+PhpOverride findPhpOverride(const std::string& className, const std::string& name)
 {
-    bool found = false;
+    PhpOverride override;
     if (!plain(name))
-        return false;
+        return override;
     std::string lower = lowered(name);
     walkPhpClass(className, [&](const PhpClassRow& row) {
         size_t length = 0;
-        found = rowMember(row, lower, MemberKind::method, length) != nullptr;
-        return found;
+        const char* entry = rowMember(row, lower, MemberKind::method, length);
+        if (!entry)
+            return false;
+        // kind, name, ":", result, required and all parameters, marks
+        std::string_view text(entry, length);
+        std::string_view after = text.substr(text.find(':') + 1);
+        std::string_view marks = after.substr(3);
+        override.found = true;
+        override.isStatic = entry[0] == 's';
+        override.isProtected = entry[0] == 'h';
+        override.required = after[1] - '0';
+        override.total = after[2] - '0';
+        override.fixed = marks.find_first_of("fd&.") != std::string_view::npos;
+        override.resultWillBeDeclared = marks.find('w') != std::string_view::npos;
+        return true;
     });
-    return found;
+    return override;
 }
 
 namespace {

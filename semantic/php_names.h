@@ -16,6 +16,8 @@ bool isPhpReservedWord(const std::string& name);
 bool isPhpReservedClassName(const std::string& name);
 // Variables PHP keeps for itself: $this and $GLOBALS (exact case).
 bool isPhpReservedVariableName(const std::string& name);
+// The superglobal arrays ($GLOBALS, $_GET, $_SERVER ...; exact case).
+bool isPhpSuperglobalName(const std::string& name);
 
 // PHP's own classes a program's class may extend: no interface, trait,
 // enumeration, final or abstract class, none PHP refuses to extend.
@@ -29,10 +31,22 @@ struct PhpMethod {
     int resultType = 16;
 };
 PhpMethod findPhpMethod(const std::string& className, const std::string& name);
-// Whether PHP's class or a parent has a method of that name (whatever its
-// case) that is not private: a class extending it may not declare it again
-// (PHP makes some final, and fixes the others' results).
-bool phpClassHasMethod(const std::string& className, const std::string& name);
+// What a class extending PHP's class must heed to declare again a method
+// of it (or of a parent) that is not private, found whatever its case.
+struct PhpOverride {
+    bool found = false;
+    bool isStatic = false;
+    bool isProtected = false;
+    int required = 0;    // parameters PHP's method requires
+    int total = 0;       // and all of them
+    // final, or of a declared result type, or with a parameter by
+    // reference or a variadic one: no method written here stands for it
+    bool fixed = false;
+    // PHP 8.1 deprecates a method without the result type PHP's will
+    // declare, unless #[\ReturnTypeWillChange] stands before it
+    bool resultWillBeDeclared = false;
+};
+PhpOverride findPhpOverride(const std::string& className, const std::string& name);
 // Whether PHP's class or a parent has a property of that name that a class
 // extending it may not declare again with that visibility (0 public, 1
 // private, 2 protected), static mark and type code: one that is static or

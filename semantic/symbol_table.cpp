@@ -349,7 +349,7 @@ void declareFunctionName() {
         reportErrorName(Msg::duplicateName, codeBuffer);
         return;
     }
-    symbolTable.globals.push_back(new Symbol(currentIdentifier, 85, 0, 0));
+    symbolTable.globals.push_back(new Symbol(currentIdentifier, 85, kindFunctionName, 0));
 }
 
 // --- Lookups of a name (currentIdentifier) for writing and for reading
@@ -396,7 +396,11 @@ void checkAssigned() {
     if (assignedFlag == 0) reportErrorName(Msg::usedBeforeAssignment, currentIdentifier);
 }
 
-bool isEnumItem(const Symbol* symbol) { return symbol->kind == kindEnumItem; }
+// An enumeration item or a function's name: a value of the file's that a
+// function or a class reads with no "global" line (it is no variable).
+bool isFileValue(const Symbol* symbol) {
+    return symbol->kind == kindEnumItem || symbol->kind == kindFunctionName;
+}
 
 // Lookup steps for a target; false when the lookup ended early (no
 // constant check).
@@ -499,7 +503,7 @@ bool readGlobalFromClass(const std::string& name) {
     Symbol* symbol = symbolIn(symbolTable.globals, name);
     if (!symbol) return false;
     use(symbol);
-    if (isEnumItem(symbol))
+    if (isFileValue(symbol))
         checkAssigned();
     else
         reportErrorName(Msg::notAccessibleFromClass, name);
@@ -568,7 +572,7 @@ void lookupIdentifierInExpression() {
         }
         if (!(symbol = symbolIn(table.globals, name))) return reportNotDeclared(name);
         use(symbol);
-        if (!isEnumItem(symbol)) emitGlobalDeclaration();
+        if (!isFileValue(symbol)) emitGlobalDeclaration();
         table.functionGlobals.push_back(symbol);
         return;
     }
@@ -602,14 +606,14 @@ void lookupIdentifierInExpression() {
         }
         if ((symbol = symbolIn(table.globals, name))) {
             use(symbol);
-            if (!isEnumItem(symbol)) reportErrorName(Msg::notAccessibleFromClass, name);
+            if (!isFileValue(symbol)) reportErrorName(Msg::notAccessibleFromClass, name);
             return;
         }
         return reportNotDeclared(name);
     }
     if (!(symbol = symbolIn(table.globals, name))) return reportNotDeclared(name);
     use(symbol);
-    if (!inFunction || isEnumItem(symbol)) {
+    if (!inFunction || isFileValue(symbol)) {
         checkAssigned();
         return;
     }

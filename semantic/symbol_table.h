@@ -165,17 +165,31 @@ public:
     Symbol* findAttribute(std::string& className, const std::string& name);
     bool isInheritedMethod(const std::string& name);
     // The method of a parent of the current class, nearest first; owner
-    // gets the parent's name. Null when none has it.
-    FunctionRecord* findInheritedMethod(const std::string& name, std::string& owner);
+    // gets the parent's name. Null when none has it. Without
+    // `phpClassesToo` the extern declarations of PHP's own classes are
+    // passed over (PHP's class has what PHP gives it).
+    FunctionRecord* findInheritedMethod(const std::string& name, std::string& owner,
+                                        bool phpClassesToo = true);
     bool isInheritedAttribute(const std::string& name);
+    // The attribute of that name a class of the parent chain of
+    // currentClass declares, the nearest; null when none.
+    Symbol* inheritedAttribute(const std::string& name);
     // The class PHP defines, declared by no file, that the parent chain of
     // a class ends in; empty when it ends otherwise.
     std::string phpAncestor(const ClassRecord* record);
     // A public method of that PHP class, inherited by the current class.
     FunctionRecord* phpInheritedMethod(const std::string& name);
-    // Whether the class would declare again a method or an attribute that
-    // comes to it from that PHP class, as PHP does not let it.
-    bool inheritsPhpMethod(const ClassRecord* record, const std::string& name);
+    // Whether PHP takes the class's method in place of the one of that name
+    // of PHP's class at the end of its parent chain: as static or not as
+    // that one, at least as visible, taking its parameters (none by
+    // reference, further ones optional), final and of a result type PHP
+    // declares neither. True when PHP's class has none of the name;
+    // `needsAttribute` then tells whether PHP will declare its result type
+    // (the method needs #[\ReturnTypeWillChange]).
+    bool phpTakesMethod(const ClassRecord* record, const FunctionRecord& method,
+                        bool* needsAttribute = nullptr);
+    // Whether the class would declare again an attribute that comes to it
+    // from that PHP class, as PHP does not let it.
     bool inheritsPhpAttribute(const ClassRecord* record, const Symbol& attribute);
     // The PHP type an attribute of that name declares again, when the class
     // extends PHP's and PHP's property is typed; "" otherwise.

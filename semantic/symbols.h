@@ -58,7 +58,7 @@ struct Symbol {
     int classIndex;
     const uint32_t hash;   // of the name with its case folded, as lists index it
     uint16_t flags;        // type code (symbolTypeMask) and the symbol marks of semantic/types.h
-    uint8_t kind;          // 1 declaration, 2 assignment, 3 enum item, 4 constant (3..5 read-only)
+    uint8_t kind;          // 1 declaration, 2 assignment, 3 enum item, 4 constant, 5 function name (3..5 read-only)
     uint8_t visibility = 0;  // of an attribute: visibilityPublic, Private or Protected
 
     Symbol(const std::string& name, uint32_t flags, uint32_t kind, int classIndex);

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "emit/calls.h"
+#include "emit/translators.h"
+#include "semantic/types.h"
 
 namespace {
 
@@ -166,6 +168,15 @@ TEST(CallForms, FixedFormsOfMethods)
         {listValuesText("array_unique", "$a", 29), "array_values(array_unique($a))"},
         {listValuesText("array_unique", "$d", 12), "array_unique($d)"},
         {listValuesText("array_unique", "$v", 16), "array_unique($v)"},
+        {listValuesText("array_unique", "$o", 34), "array_values(" + std::string(setUniqueName(true)) + "($o))"},
+        {valueSearchText("array_search", "$a", "$x", false), "array_search($x,$a)"},
+        {valueSearchText("in_array", "$o", "$x", true), "in_array($x,$o,true)"},
+        {varConversionText(typeBoolean, "$v"), "(bool)($v)"},
+        {varConversionText(typeArray, "$v"), "(array)($v)"},
+        {varConversionText(typeList, "$v"), "array_values((array)($v))"},
+        {varConversionText(typeObject, "$v"), "(object)($v)"},
+        {varConversionText(typeCharPtr, "$v"), "(is_array($v)?implode($v):strval($v))"},
+        {varConversionText(typeFile, "$v"), "$v"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.text, c.php);

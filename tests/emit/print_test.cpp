@@ -58,18 +58,18 @@ TEST_F(EmitPrint, PrintAndEchoOfValues)
 TEST_F(EmitPrint, InputWithAndWithoutPrompt)
 {
     emitInput("$n", typeInteger, "\"n? \"");
-    EXPECT_EQ(output(), "echo \"n? \";\n$fp=STDIN;\n$n=intVal(rtrim(fgets($fp,65536)))");
+    EXPECT_EQ(output(), "echo \"n? \";\n$n=intVal(rtrim(fgets(STDIN)))");
     SetUp();
     emitInput("$s", typeText, "");
-    EXPECT_EQ(output(), "$fp=STDIN;\n$s=rtrim(fgets($fp,65536))");
+    EXPECT_EQ(output(), "$s=rtrim(fgets(STDIN))");
 }
 
 TEST_F(EmitPrint, InputLinesByTargetType)
 {
-    EXPECT_EQ(inputLineText(typeText), "rtrim(fgets($fp,65536))");
-    EXPECT_EQ(inputLineText(typeInteger), "intVal(rtrim(fgets($fp,65536)))");
-    EXPECT_EQ(inputLineText(typeReal), "floatval(rtrim(fgets($fp,65536)))");
-    EXPECT_EQ(inputLineText(typeBoolean), "!in_array(strtolower(rtrim(fgets($fp,65536))),"
+    EXPECT_EQ(inputLineText(typeText), "rtrim(fgets(STDIN))");
+    EXPECT_EQ(inputLineText(typeInteger), "intVal(rtrim(fgets(STDIN)))");
+    EXPECT_EQ(inputLineText(typeReal), "floatval(rtrim(fgets(STDIN)))");
+    EXPECT_EQ(inputLineText(typeBoolean), "!in_array(strtolower(rtrim(fgets(STDIN))),"
                                           "array(\"\",\"0\",\"false\",\"no\",\"off\"),true)");
 }
 

@@ -28,12 +28,17 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$a", 11, known(2), omitted(), 1, nullptr, "array_slice($a,2)", none},
         {"$a", 11, known(2), omitted(), 0, nullptr, "array_slice($a,2,-1)", none},
         {"$a", 11, runTime("$i"), known(3), 1, nullptr,
-         "array_slice($a,$i,max(0,3-($i)+count($a)*((3<0)-($i<0))+1))", none},
+         "array_slice($a,$i,max(0,3-(max($i,-count($a)))+count($a)*((3<0)-($i<0))+1))", none},
         {"$a", 11, known(-3), known(-1), 1, nullptr, "array_slice($a,-3)", none},
-        {"$a", 11, known(-3), known(-2), 1, nullptr, "array_slice($a,-3,2)", none},
+        // a start counted back past the first element starts at it: the
+        // end counts from the end
+        {"$a", 11, known(-3), known(-2), 1, nullptr, "array_slice($a,-3,-1)", none},
+        {"$a", 11, known(-10), known(-2), 0, nullptr, "array_slice($a,-10,-2)", none},
+        {"$s", 10, known(-10), known(-2), 1, nullptr, "substr($s,-10,-1)", none},
+        {"$a", 11, known(-10), known(-2), 1, "$b", "array_splice($a,-10,-1,$b)", none},
         // bounds that run backwards: nothing
         {"$a", 11, known(3), known(1), 1, nullptr, "array_slice($a,3,0)", none},
-        {"$a", 11, known(-1), known(-3), 1, nullptr, "array_slice($a,-1,0)", none},
+        {"$a", 11, known(-1), known(-3), 1, nullptr, "array_slice($a,-1,-2)", none},
         {"$s", 10, known(5), known(2), 1, nullptr, "substr($s,5,0)", none},
         {"$a", 11, known(3), known(1), 1, "$b", "array_splice($a,3,0,$b)", none},
         {"$s", 10, known(5), known(2), 1, "\"X\"", "$s=substr($s,0,5).\"X\".substr($s,5)", none},
@@ -43,9 +48,9 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$a", 11, known(1), runTime("$j"), 1, nullptr,
          "array_slice($a,1,max(0,$j-(1)+count($a)*($j<0)+1))", none},
         {"$a", 11, known(-1), known(3), 1, nullptr,
-         "array_slice($a,-1,max(0,3-(-1)-count($a)+1))", none},
+         "array_slice($a,-1,max(0,3-(max(-1,-count($a)))-count($a)+1))", none},
         {"$a", 11, runTime("$i"), runTime("$j"), 0, nullptr,
-         "array_slice($a,$i,max(0,$j-($i)+count($a)*(($j<0)-($i<0))))", none},
+         "array_slice($a,$i,max(0,$j-(max($i,-count($a)))+count($a)*(($j<0)-($i<0))))", none},
         {"$a", 11, omitted(), known(-2), 0, nullptr, "array_slice($a,0,-2)", none},
         {"$a", 11, known(1), known(-2), 0, nullptr,
          "array_slice($a,1,max(0,-2-(1)+count($a)))", none},
@@ -56,7 +61,7 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         // values beyond an int keep the forms of the run
         {"$a", 11, known("010", 8), known(9), 1, nullptr, "array_slice($a,010,2)", none},
         {"$a", 11, known("(3-1)", 2), known(4), 1, nullptr,
-         "array_slice($a,(3-1),max(0,4-((3-1))+count($a)*((4<0)-((3-1)<0))+1))", none},
+         "array_slice($a,(3-1),max(0,4-(max((3-1),-count($a)))+count($a)*((4<0)-((3-1)<0))+1))", none},
         {"$a", 11, known(1), known("3000000000", 3e9), 1, nullptr,
          "array_slice($a,1,max(0,3000000000-(1)+count($a)*(3000000000<0)+1))", none},
         // reads of texts
@@ -82,7 +87,7 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
          "array_splice($a,2,max(0,-1-(2)+count($a)+1),$b)", none},
         {"$a", 11, known(0), omitted(), 0, "$b", "array_splice($a,0,-1,$b)", none},
         {"$a", 11, runTime("$i"), known(3), 1, "$b",
-         "array_splice($a,$i,max(0,3-($i)+count($a)*((3<0)-($i<0))+1),$b)", none},
+         "array_splice($a,$i,max(0,3-(max($i,-count($a)))+count($a)*((3<0)-($i<0))+1),$b)", none},
         // -1 reaches the end however it is written
         {"$a", 11, known(0), known("0-1", -1), 1, "$b", "array_splice($a,0,count($a),$b)", none},
         // assignments to dicts
@@ -113,14 +118,14 @@ TEST_F(EmitSlices, SlicesBecomePhpCalls)
         {"$s", 10, omitted(), omitted(), 1, "\"X\"", "$s=substr($s,0,0).\"X\"", none},
         {"$s", 10, known(1), runTime("$j"), 1, "''",
          "$s=substr($s,0,1).substr($s,max(1,$j+1+strlen($s)*($j<0)))", none},
-        {"$s", 10, known(0), runTime("$j"), 1, "\"\"", "$s=substr($s,$j+1+strlen($s)*($j<0))", none},
+        {"$s", 10, known(0), runTime("$j"), 1, "\"\"", "$s=substr($s,max(0,$j+1+strlen($s)*($j<0)))", none},
         {"$s", 10, known(2), omitted(), 0, "\"X\"",
          "$s=substr($s,0,2).\"X\".substr(substr($s,2),-1)", none},
         {"$s", 10, omitted(), omitted(), 0, "\"X\"", "$s=\"X\".substr($s,-1)", none},
         {"$s", 10, known(2), omitted(), 0, "\"\"", "$s=substr($s,0,2).substr(substr($s,2),-1)", none},
         {"$s", 10, known(2), omitted(), 1, "\"\"", "$s=substr($s,0,2)", none},
         {"$s", 10, runTime("$i"), known(3), 1, "\"X\"",
-         "$s=substr($s,0,$i).\"X\".substr($s,max($i+strlen($s)*($i<0),3+1))", none},
+         "$s=substr($s,0,$i).\"X\".substr($s,max(0,$i+strlen($s)*($i<0),3+1))", none},
     };
     for (const SliceCase& c : cases) {
         codeBuffer = c.container;
@@ -193,7 +198,7 @@ TEST_F(EmitSlices, HugeConstantsStayDefined)
     rangeInclusive = 1;
     translateIntervalRead(readInterval);
     EXPECT_EQ(codeBuffer,
-              "array_slice($a,-99999999999999999999,max(0,99999999999999999999-(-99999999999999999999)"
+              "array_slice($a,-99999999999999999999,max(0,99999999999999999999-(max(-99999999999999999999,-count($a)))"
               "+count($a)*((99999999999999999999<0)-(-99999999999999999999<0))+1))");
 }
 

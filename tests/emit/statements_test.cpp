@@ -48,6 +48,19 @@ TEST_F(ControlStatements, StepCountingDown)
     EXPECT_EQ(negatedStep("2*2"), "-(2*2)");
 }
 
+// An integer bound that may hold nil (false) is taken as an integer; a
+// number, a sum (an integer already) and a real stand as they are.
+TEST_F(ControlStatements, RangeBoundsThatMayHoldNil)
+{
+    EXPECT_EQ(rangeBoundText("$n", typeInteger), "(int)($n)");
+    EXPECT_EQ(rangeBoundText("$a[1]", typeNatural), "(int)($a[1])");
+    EXPECT_EQ(rangeBoundText("f()", typeInteger), "(int)(f())");
+    EXPECT_EQ(rangeBoundText("10", typeInteger), "10");
+    EXPECT_EQ(rangeBoundText("-$n", typeInteger), "-$n");
+    EXPECT_EQ(rangeBoundText("$n-1", typeInteger), "$n-1");
+    EXPECT_EQ(rangeBoundText("$r", typeReal), "$r");
+}
+
 TEST_F(ControlStatements, AVarCollectionMayHoldAText)
 {
     EXPECT_EQ(eitherKindCollection("$v"), "(is_string($v)?str_split($v):$v)");
@@ -62,12 +75,13 @@ TEST_F(ControlStatements, LoopsOverCollectionsAndTexts)
     EXPECT_EQ(output(), "foreach($a as $k => $v)\n{");
 
     SetUp();
+    // a copy walked, so that the body may change the name
     emitTextLoopHeader("$s", "$c", "", false, "4");
-    EXPECT_EQ(output(), "$_L4=strlen($s);\nfor($__4 = 0; $__4 < $_L4; $__4++)\n{\n"
-                        "   $c=$s[$__4];\n");
+    EXPECT_EQ(output(), "$_I1=$s;\n$_L4=strlen($_I1);\nfor($__4 = 0; $__4 < $_L4; $__4++)\n{\n"
+                        "   $c=$_I1[$__4];\n");
     EXPECT_EQ(generatorCounter, 1);
 
-    // not a plain name: through a temporary; key and value: index, character
+    // key and value: index, character
     SetUp();
     emitTextLoopHeader("$o->t", "$i", "$c", true, "2");
     EXPECT_EQ(output(), "$_I1=$o->t;\n$_L2=strlen($_I1);\nfor($__2 = 0; $__2 < $_L2; $__2++)\n"

@@ -103,7 +103,12 @@ TEST_F(EmitTranslators, NilArguments)
 {
     // a user function takes null; PHP's own takes the typed parameter's
     // empty value
-    EXPECT_EQ(nilArgumentText(5, false), "null");
+    // a user function's typed parameter holds what a declaration would
+    EXPECT_EQ(nilArgumentText(5, false), "false");
+    EXPECT_EQ(nilArgumentText(10, false), "\"\"");
+    EXPECT_EQ(nilArgumentText(29, false), "array()");
+    EXPECT_EQ(nilArgumentText(15, false), "null");
+    EXPECT_EQ(nilArgumentText(16, false), "null");
     EXPECT_EQ(nilArgumentText(10, true), "\"\"");
     EXPECT_EQ(nilArgumentText(5, true), "0");
     EXPECT_EQ(nilArgumentText(3, true), "false");
@@ -175,6 +180,7 @@ TEST_F(EmitTranslators, Membership)
     const std::vector<std::pair<int, const char*>> cases = {
         {11, "in_array($x,$c)"}, {12, "in_array($x,$c)"},  {29, "in_array($x,$c)"},
         {35, "in_array($x,$c)"}, {10, "(strpos($c,$x)!==false)"}, {30, "in_array($x,$c,true)"},
+        {34, "in_array($x,$c,true)"},
     };
     for (const auto& c : cases) {
         currentType = c.first;
@@ -186,6 +192,9 @@ TEST_F(EmitTranslators, Membership)
     EXPECT_EQ(translateInList(5), "in_array($x,$c)");
     currentType = 32;
     EXPECT_EQ(translateInList(5), "in_array($x,$c)");
+    // an object is found by identity
+    currentType = 11;
+    EXPECT_EQ(translateInList(15), "in_array($x,$c,true)");
     currentType = 5;
     std::string result = "?";
     std::string text = diagnostics([&] { result = translateInList(); });
@@ -212,6 +221,13 @@ TEST_F(EmitTranslators, SetOperations)
     EXPECT_EQ(setOperationText, "array_values(array_intersect($a,$b))");
     translateListSetOp(9, true);
     EXPECT_EQ(setOperationText, "array_values(array_intersect($a,$b))");
+    // objects by identity: each function is a closure of in_array(...,true)
+    translateListSetOp(3, true, true);
+    std::string diff = setDifferenceName(true), unique = setUniqueName(true);
+    EXPECT_EQ(setOperationText, "array_values(" + unique + "(array_merge(" + diff + "($a,$b)," +
+                                    diff + "($b,$a))))");
+    EXPECT_NE(diff.find("in_array($x,$b,true)"), std::string::npos);
+    EXPECT_EQ(std::string(setDifferenceName(false)), "array_diff");
 }
 
 struct ListOperatorCase {

@@ -79,17 +79,17 @@ TEST_F(Builtins, RowsByReceiverAndName) {
         {"insert", typeText, "", keeps, F::substrReplace, 2, typeInteger, typeText, typeVoid},
         {"length", typeText, "strlen", keeps, F::receiverFirst, 0, none, none, typeInteger},
         {"fill", typeText, "str_repeat", changes, F::assignResult, 2, typeText, typeInteger, typeText},
-        {"find", typeArray, "array_search", keeps, F::receiverLast, 1, typeVar, none, typeInteger},
+        {"find", typeArray, "array_search", keeps, F::searchValue, 1, typeVar, none, typeInteger},
         {"store", typeArray, "", changes, F::filePutLines, 2, typeText, typeBoolean + optional, typeVoid},
         {"merge", typeArray, "array_merge", changes, F::assignReceiverFirst, -1, typeVar, none, typeArray},
         {"unshift", typeDict, "", keeps, F::prependPair, 2, typeText, typeVar, typeVoid},
-        {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeObject},
+        {"tolist", typeVar, "toList", keeps, F::receiverAsIs, 0, typeInteger + optional, none, typeList},
         {"open", typeFile, "fopen", changes, F::assignResultCaught, 2, typeText, typeText, typeInteger},
-        {"readline", typeFile, "fgets,65536", keeps, F::receiverFirstNameTail, 0, none, none, typeText},
+        {"readline", typeFile, "fgets", keeps, F::receiverFirst, 0, none, none, typeText},
         {"dir", typeDir, "dir", keeps, F::receiverAsIs, 1, typeText, none, typeDir},
         // changed so that PHP accepts the calls
         {"cat", typeText, "(function($b,$a){return $a.$b;})", changes, F::assignReceiverLast, 1, typeText, none, typeVoid},
-        {"inarray", typeArray, "in_array", keeps, F::receiverLast, 1, typeVar, none, typeBoolean},
+        {"inarray", typeArray, "in_array", keeps, F::searchValue, 1, typeVar, none, typeBoolean},
         {"toString", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
         {"toText", typeArray, "implode", keeps, F::receiverLast, 1, typeText + optional, none, typeText},
         {"find", typeText, "strpos", keeps, F::searchInText, 2, typeText, typeInteger + optional, typeInteger},
@@ -155,6 +155,12 @@ TEST_F(Builtins, EveryRowIsFoundByItsReceiverAndName) {
             EXPECT_EQ(methodTable.findGlobalFunction(upper), &row) << name;
             continue;
         }
+        if (row.receiver == varHoldingArray) {
+            // found beside the text row that a var's search finds first
+            EXPECT_EQ(methodTable.arrayRowNamed(upper), &row) << name;
+            EXPECT_EQ(methodTable.findForType(upper, typeVar), rowOf(name, typeText)) << name;
+            continue;
+        }
         const BuiltinEntry* found = methodTable.findForType(upper, row.receiver);
         ASSERT_NE(found, nullptr) << name << " " << row.receiver;
         if (row.receiver == typeVar)
@@ -213,6 +219,7 @@ TEST_F(Builtins, FindForTypeByReceiver) {
     methodTable.found = &other;
     EXPECT_EQ(methodTable.arrayRowNamed("LENGTH"), rowOf("length", typeArray));
     EXPECT_EQ(methodTable.arrayRowNamed("upper"), nullptr);
+    EXPECT_EQ(methodTable.arrayRowNamed("reverse"), rowOf("reverse", varHoldingArray));
     EXPECT_EQ(methodTable.found, &other);
 }
 
@@ -285,7 +292,11 @@ TEST_F(Builtins, ArgumentChecks) {
         {"pad", false, pad, {10}, 0, "\"pad\" requires 2 arguments, 1 found"},
         {"pad", false, pad, {10, 5, 10, 5, 5}, 0, "\"pad\" requires 4 arguments, 5 found"},
         {"pad", false, pad, {10, 5, 5}, 0, "\"pad\" called with bad arguments"},
-        {"pad", false, pad, {5, 5, 10}, 1, ""},  // only the last argument is checked
+        // every argument is checked, not only the last
+        {"pad", false, pad, {5, 5, 10}, 0, "\"pad\" called with bad arguments"},
+        {"pad", false, pad, {10, 10, 10}, 0, "\"pad\" called with bad arguments"},
+        {"find", true, rowOf("find", typeText), {11, 5}, 0, "\"find\" called with bad arguments"},
+        {"merge", true, rowOf("merge", typeArray), {11, 26}, 0, "\"merge\" called with bad arguments"},
         {"time", false, rowOf("time", noReceiver), {5}, 0, "\"time\" requires 0 argument, 1 found"},
         {"merge", true, rowOf("merge", typeArray), {}, 1, ""},
         {"merge", true, rowOf("merge", typeArray), {11, 11, 11}, 1, ""},

@@ -55,6 +55,25 @@ TEST(PhpNames, ReservedClassAndVariableNames) {
     EXPECT_FALSE(isPhpReservedVariableName("globals"));
 }
 
+// What a class extending PHP's must heed to declare a method of it again.
+TEST(PhpNames, MethodsDeclaredAgain) {
+    PhpOverride compare = findPhpOverride("SplMinHeap", "Compare");
+    EXPECT_TRUE(compare.found);
+    EXPECT_TRUE(compare.isProtected);
+    EXPECT_EQ(compare.required, 2);
+    EXPECT_EQ(compare.total, 2);
+    EXPECT_FALSE(compare.fixed);
+    EXPECT_TRUE(compare.resultWillBeDeclared);
+    PhpOverride count = findPhpOverride("ArrayObject", "count");
+    EXPECT_TRUE(count.found && !count.isProtected && !count.isStatic && count.total == 0);
+    // final, or of a declared result type
+    EXPECT_TRUE(findPhpOverride("Exception", "getMessage").fixed);
+    EXPECT_TRUE(findPhpOverride("RuntimeException", "getCode").fixed);
+    EXPECT_FALSE(findPhpOverride("Exception", "describe").found);
+    EXPECT_TRUE(isPhpSuperglobalName("_GET"));
+    EXPECT_FALSE(isPhpSuperglobalName("_get"));
+}
+
 // The table is what the script writes from the PHP that runs the programs.
 TEST(PhpNames, TableMatchesThePhpHere) {
     const std::string root = VELP_SOURCE_DIR;

@@ -249,7 +249,7 @@ TEST_F(Lookups, FunctionsAndFunctionNames) {
     currentIdentifier = "main";
     EXPECT_EQ(diagnostics([] { declareFunctionName(); }), "");
     EXPECT_EQ(symbolTable.globals.back()->flags, 85u);
-    EXPECT_EQ(symbolTable.globals.back()->kind, 0u);
+    EXPECT_EQ(symbolTable.globals.back()->kind, static_cast<unsigned>(kindFunctionName));
     currentIdentifier = "MAIN";
     codeBuffer = "MAIN";
     EXPECT_EQ(diagnostics([] { declareFunctionName(); }), "t.vel L1: \"MAIN\" duplicate name\n");

@@ -16,6 +16,6 @@ class Node
 $a=new Node();
 $b=new Node();
 $a->add($b);
-echo $a->next->value, " ", $a->next->next===null, " ", count($a->children), "\n";
+echo $a->next->value, " ", $a->next->next==null, " ", count($a->children), "\n";
 
 ?>

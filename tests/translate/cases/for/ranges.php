@@ -31,7 +31,7 @@ for($j=1;$j<=10;$j+=4)
    echo $j," ";
 }
 echo "\n";
-for($j=$n;$j>=1;$j+=-1)
+for($j=(int)($n);$j>=1;$j+=-1)
 {
    echo $j," ";
 }
@@ -56,7 +56,7 @@ for($j=7;$j>=3;$j+=-2)
    echo $j," ";
 }
 echo "\n";
-for($j=0;$n>0?$j<=$n:$j>=$n;$j+=$n)
+for($j=0;$n>0?$j<=(int)($n):$j>=(int)($n);$j+=$n)
 {
    echo $j," ";
 }

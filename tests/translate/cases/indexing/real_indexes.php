@@ -7,7 +7,7 @@ $n=2;
 $t="abcdef";
 echo var_export($a[(int)($r)],true), " ", $t[(int)($r)], " ", var_export($a[(int)($n)],true), "\n";
 $a[(int)($r)]=7;
-echo var_export(array_slice($a,0,max(0,(int)($r)-(0)+count($a)*((int)($r)<0)+1)),true), " ", substr($t,(int)($r),max(0,(int)($n)-((int)($r))+strlen($t)*(((int)($n)<0)-((int)($r)<0))+1)), "\n";
+echo var_export(array_slice($a,0,max(0,(int)($r)-(0)+count($a)*((int)($r)<0)+1)),true), " ", substr($t,(int)($r),max(0,(int)($n)-(max((int)($r),-strlen($t)))+strlen($t)*(((int)($n)<0)-((int)($r)<0))+1)), "\n";
 array_splice($a,(int)($r),1);
 print_r($a);echo "\n";
 

@@ -25,6 +25,6 @@ function sum($a,$b)
    $d=new Point();
    return $c->x+$b->y+$d->x;
 }
-echo $p->x, " ", $q->y, " ", $r===null, " ", count($all), " ", $s->x, " ", sum($p,$q), "\n";
+echo $p->x, " ", $q->y, " ", $r==null, " ", count($all), " ", $s->x, " ", sum($p,$q), "\n";
 
 ?>

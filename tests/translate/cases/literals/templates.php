@@ -1,5 +1,5 @@
 <?php
-$name = "Ann";
+$name="Ann";
 echo "plain", " ", "with \"quotes\"", " ", "", " ", "end\\", "\n";
 echo "hello ".$name."!", " ", "cost \$5", "\n";
 echo "two

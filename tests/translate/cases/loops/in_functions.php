@@ -6,7 +6,7 @@ function add($n)
    global $total;
    $total=$total+$n;
    $i=0;
-   for($i=1;$i<=$n;$i++)
+   for($i=1;$i<=(int)($n);$i++)
    {
       if($i===2)
       {

@@ -5,28 +5,28 @@ $lo=1;
 $hi=7;
 $i=0;
 $seen="";
-for($i=$hi;$st>0?$i<=$lo:$i>=$lo;$i+=$st)
+for($i=(int)($hi);$st>0?$i<=(int)($lo):$i>=(int)($lo);$i+=$st)
 {
    $seen=$seen.strval($i);
 }
 
 echo $seen, "\n";
 $seen="";
-for($i=$hi;$st-1>0?$i<$lo:$i>$lo;$i+=$st-1)
+for($i=(int)($hi);$st-1>0?$i<(int)($lo):$i>(int)($lo);$i+=$st-1)
 {
    $seen=$seen.strval($i);
 }
 
 echo $seen, "\n";
 $seen="";
-for($i=$lo;-$st*2>0?$i<$hi:$i>$hi;$i+=-$st*2)
+for($i=(int)($lo);-$st*2>0?$i<(int)($hi):$i>(int)($hi);$i+=-$st*2)
 {
    $seen=$seen.strval($i);
 }
 
 echo $seen, "\n";
 $seen="";
-for($i=$hi;-$st>0?$i<=$lo:$i>=$lo;$i+=-$st)
+for($i=(int)($hi);-$st>0?$i<=(int)($lo):$i>=(int)($lo);$i+=-$st)
 {
    $seen=$seen.strval($i);
 }

@@ -4,9 +4,9 @@
 $rows=array(array(1,2),array(3));
 echo (is_array($rows[0])?count($rows[0]):strlen($rows[0])), " ", (is_array($rows[1])?count($rows[1]):strlen($rows[1])), "\n";
 $w="hello";
-echo (is_array($w)?count($w):strlen($w)), " ", (is_array($w)?array_search("l",$w):strpos($w,"l")), " ", var_export((is_array($w)?array_slice($w,1,3):substr($w,1,3)),true), " ", var_export((is_array($w)?array_reverse($w):strrev($w)),true), " ", (is_array($w)?implode($w):strval($w)), "\n";
+echo (is_array($w)?count($w):strlen($w)), " ", (is_array($w)?array_search("l",$w):strpos($w,"l")), " ", var_export((is_array($w)?(function($a,$o,$l){return array_slice($a,$o,$l,$a!==array_values($a));})($w,1,3):substr($w,1,3)),true), " ", var_export((is_array($w)?(function($a){return array_reverse($a,$a!==array_values($a));})($w):strrev($w)),true), " ", (is_array($w)?implode($w):strval($w)), "\n";
 $l=array(5,6,7);
-echo (is_array($l)?array_search(6,$l):strpos($l,6)), " ", implode(",",(is_array($l)?array_slice($l,1,2):substr($l,1,2))), " ", implode(",",(is_array($l)?array_reverse($l):strrev($l))), " ", (is_array($l)?count($l):strlen($l)), " ", (is_array($l)?implode($l):strval($l)), "\n";
+echo (is_array($l)?array_search(6,$l):strpos($l,6)), " ", implode(",",(is_array($l)?(function($a,$o,$l){return array_slice($a,$o,$l,$a!==array_values($a));})($l,1,2):substr($l,1,2))), " ", implode(",",(is_array($l)?(function($a){return array_reverse($a,$a!==array_values($a));})($l):strrev($l))), " ", (is_array($l)?count($l):strlen($l)), " ", (is_array($l)?implode($l):strval($l)), "\n";
 (is_array($w)?array_splice($w,0,0,">"):$w=substr_replace($w,">",0,0));
 (is_array($l)?array_splice($l,0,0,4):$l=substr_replace($l,4,0,0));
 echo var_export($w,true), " ", implode(",",$l), "\n";

@@ -7,14 +7,14 @@ fputs($f,"two\n");
 fclose($f);
 $error=($f=fopen("lines.txt","r"));
 $n=0;
-$line=strval(fgets($f,65536));
+$line=strval(fgets($f));
 while($line!==""&&$n<10)
 {
    do
    {
       echo trim($line), "\n";
       $n=$n+1;
-      $line=strval(fgets($f,65536));
+      $line=strval(fgets($f));
    } while(false);
 }
 

@@ -1,12 +1,9 @@
 <?php
-$fp=STDIN;
-$name=rtrim(fgets($fp,65536));
+$name=rtrim(fgets(STDIN));
 echo "Name? ";
-$fp=STDIN;
-$name=rtrim(fgets($fp,65536));
+$name=rtrim(fgets(STDIN));
 echo 'Age: ';
-$fp=STDIN;
-$age=rtrim(fgets($fp,65536));
+$age=rtrim(fgets(STDIN));
 echo var_export($name,true), " ", var_export($age,true), "\n";
 
 ?>

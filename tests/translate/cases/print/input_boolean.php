@@ -6,8 +6,7 @@ while($i<8)
 {
    do
    {
-            $fp=STDIN;
-      $b=!in_array(strtolower(rtrim(fgets($fp,65536))),array("","0","false","no","off"),true);
+            $b=!in_array(strtolower(rtrim(fgets(STDIN))),array("","0","false","no","off"),true);
       echo $b, "\n";
       $i=$i+1;
    } while(false);

@@ -1,11 +1,9 @@
 <?php
 $a="";
 $b="";
-$fp=STDIN;
-$a=rtrim(fgets($fp,65536));
+$a=rtrim(fgets(STDIN));
 echo "Second? ";
-$fp=STDIN;
-$b=rtrim(fgets($fp,65536));
+$b=rtrim(fgets(STDIN));
 echo $a."|".$b, "\n";
 
 ?>

@@ -3,13 +3,10 @@
 // or the end of the input.
 $n=0;
 $r=0;
-$fp=STDIN;
-$n=intVal(rtrim(fgets($fp,65536)));
-$fp=STDIN;
-$r=floatval(rtrim(fgets($fp,65536)));
+$n=intVal(rtrim(fgets(STDIN)));
+$r=floatval(rtrim(fgets(STDIN)));
 echo $n+1, " ", $r*2, "\n";
-$fp=STDIN;
-$n=intVal(rtrim(fgets($fp,65536)));
+$n=intVal(rtrim(fgets(STDIN)));
 echo $n+1, "\n";
 
 ?>

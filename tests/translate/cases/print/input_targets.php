@@ -2,10 +2,8 @@
 $age=0;
 $answers=array("");
 echo "Age? ";
-$fp=STDIN;
-$age=intVal(rtrim(fgets($fp,65536)));
-$fp=STDIN;
-$answers[0]=rtrim(fgets($fp,65536));
+$age=intVal(rtrim(fgets(STDIN)));
+$answers[0]=rtrim(fgets(STDIN));
 echo $age+1, "\n";
 
 ?>

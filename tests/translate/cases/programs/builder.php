@@ -42,7 +42,7 @@ class Invoice
    function total()
    {
       $sum=0;
-      for($i=0;$i<count($this->lines);$i++)
+      for($i=0;$i<(int)(count($this->lines));$i++)
       {
          $sum=$sum+$this->lines[$i]->amount();
       }

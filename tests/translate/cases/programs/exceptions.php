@@ -46,7 +46,7 @@ class Store
 
 $shop=new Store();
 $orders=array("pen","ink","cup","pen","pen");
-for($i=0;$i<count($orders);$i++)
+for($i=0;$i<(int)(count($orders));$i++)
 {
    try
    {      

@@ -3,7 +3,7 @@ $a=array(1,2,3,4,5);
 $i=1;
 array_splice($a,1,2,array(20,30));
 print_r($a);echo "\n";
-array_splice($a,$i,max(0,-1-($i)+count($a)*((-1<0)-($i<0))+1),array(0));
+array_splice($a,$i,max(0,-1-(max($i,-count($a)))+count($a)*((-1<0)-($i<0))+1),array(0));
 print_r($a);echo "\n";
 array_splice($a,0,2);
 print_r($a);echo "\n";
@@ -24,7 +24,7 @@ $s=substr($s,0,6)."there";
 echo $s, "\n";
 $s=false.substr($s,5);
 echo $s, "\n";
-$s=substr($s,0,$i)."-".substr($s,max($i+strlen($s)*($i<0),$i+1+strlen($s)*($i<0)));
+$s=substr($s,0,$i)."-".substr($s,max(0,$i+strlen($s)*($i<0),$i+1+strlen($s)*($i<0)));
 echo $s, "\n";
 
 ?>

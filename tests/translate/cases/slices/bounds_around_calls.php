@@ -16,7 +16,7 @@ print_r(array_slice($a,1,max(0,($_E1=first(array_slice($b,2,2)))-(1)+count($a)*(
 print_r(array_slice($a,0,max(0,($_E2=first(array_slice($b,0,1)))-(0)+count($a)*($_E2<0)+1)));echo "\n";
 echo substr($s,1,max(0,($_E3=first(array_slice($b,2,2)))-(1)+strlen($s)*($_E3<0)+1)), "\n";
 $i=0;
-for($i=1;$i<=three((5>=7&&5<9));$i++)
+for($i=1;$i<=(int)(three((5>=7&&5<9)));$i++)
 {
    echo $i, "\n";
 }

@@ -7,7 +7,7 @@ echo substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1)), " ", implode("",array_slice
 $j=-3;
 echo substr($s,0,max(0,$j-(0)+strlen($s)*($j<0)+1)), " ", implode("",array_slice($a,0,max(0,$j-(0)+count($a)*($j<0)+1))), "\n";
 $r=$s;
-$r="X".substr($r,$j+1+strlen($r)*($j<0));
+$r="X".substr($r,max(0,$j+1+strlen($r)*($j<0)));
 echo $r, "\n";
 $j=-1;
 $r=$s;

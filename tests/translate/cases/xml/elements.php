@@ -1,5 +1,5 @@
 <?php
-$x = "X";
+$x="X";
 $book=["title"=>"Velp","year"=>2026,"price"=>9.5
  ,"pages"=>300,
 "author"=>["data"=>"Ann"],
