@@ -265,6 +265,81 @@ std::string inlinePageText(const std::string& text)
     return out;
 }
 
+namespace {
+
+// The byte written `back` places before the end of the output (1 is the
+// last), as far as it is still in reach: in the capture, then in the
+// stream's buffer. -1 when out of reach.
+int writtenBefore(size_t back)
+{
+    if (emitCapture) {
+        if (back <= emitCapture->size())
+            return static_cast<unsigned char>((*emitCapture)[emitCapture->size() - back]);
+        back -= emitCapture->size();
+    }
+#ifdef __GLIBC__
+    FILE* file = outputFile;
+    if (file && file->_IO_write_base && static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) >= back)
+        return static_cast<unsigned char>(file->_IO_write_ptr[-static_cast<ptrdiff_t>(back)]);
+#endif
+    return -1;
+}
+
+// How many blanks end the output (the current line's so far).
+size_t trailingBlanks()
+{
+    size_t blanks = 0;
+    while (writtenBefore(blanks + 1) == ' ')
+        ++blanks;
+    return blanks;
+}
+
+// Whether a line end now would end a second empty (or blank) line in a
+// row: the current line holds blanks at most, and so does the line before.
+bool secondBlankLineHere(size_t& blanks)
+{
+    blanks = trailingBlanks();
+    if (writtenBefore(blanks + 1) != '\n')
+        return false;
+    size_t before = blanks + 1;
+    while (writtenBefore(before + 1) == ' ')
+        ++before;
+    return writtenBefore(before + 1) == '\n';
+}
+
+// Takes back the last `count` bytes written, when they are in reach in one
+// place.
+void takeBack(size_t count)
+{
+    if (emitCapture) {
+        if (count <= emitCapture->size())
+            emitCapture->resize(emitCapture->size() - count);
+        return;
+    }
+#ifdef __GLIBC__
+    FILE* file = outputFile;
+    if (file && file->_IO_write_base && static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) >= count)
+        file->_IO_write_ptr -= count;
+#endif
+}
+
+// A line end, unless it would end a second empty line in a row: the blanks
+// of that line are taken back instead.
+void putLineEnd()
+{
+    // most lines end after text
+    int last = writtenBefore(1);
+    size_t blanks = 0;
+    if (last != '\n' && last != ' ')
+        put("\n", 1);
+    else if (secondBlankLineHere(blanks))
+        takeBack(blanks);
+    else
+        put("\n", 1);
+}
+
+}  // namespace
+
 void emitNewline()
 {
     put("\n", 1);
@@ -274,7 +349,7 @@ void emitNewline()
 void emitNewlineOnce()
 {
     if (newlineState < 1) {
-        put("\n", 1);
+        putLineEnd();
         ++newlineState;
     }
 }
@@ -282,9 +357,27 @@ void emitNewlineOnce()
 void emitBlankLine()
 {
     if (newlineState < 2) {
-        put("\n", 1);
+        putLineEnd();
         ++newlineState;
     }
+}
+
+void emitLineBreak() { putLineEnd(); }
+
+void endKeptStatement()
+{
+    size_t at = trailingBlanks() + 1;
+    int last = writtenBefore(at);
+    if (last == -1 || last == '\n' || last == ';' || last == '{' || last == '}')
+        return;
+    // a page's code block opened on the line: no statement written yet
+    static const char opener[] = "<?php";
+    size_t n = sizeof opener - 1;
+    size_t i = 0;
+    while (i < n && writtenBefore(at + i) == opener[n - 1 - i])
+        ++i;
+    if (i < n)
+        put(";", 1);
 }
 
 void emitLine(const char* text)

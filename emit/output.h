@@ -66,8 +66,15 @@ inline void emitString(const std::string& text) { emitBytes(text.data(), text.si
 inline void emitChar(char c) { emitBytes(&c, 1); }
 
 void emitNewline();
+// The line ends written by the newline state, and a line end of its own: none
+// that would end a second empty line in a row (the blanks of that line are
+// taken back). Only what is still in the stream's buffer is looked at.
 void emitNewlineOnce();
 void emitBlankLine();
+void emitLineBreak();
+// After a syntax error that left a statement written without its end: ";"
+// when the line holds text that does not end so (or in a brace).
+void endKeptStatement();
 void emitLine(const char* text);
 void emitInt(int value);
 void emitSemicolonNewline();

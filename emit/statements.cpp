@@ -92,6 +92,12 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
     emitOpenBrace();
 }
 
+void emitIdleLoopHeader()
+{
+    emitText("while(false)");
+    emitOpenBrace();
+}
+
 std::string rangeBoundText(const std::string& text, int type)
 {
     // arithmetic gives an integer of a nil already

@@ -19,6 +19,10 @@ void emitRangeHeader(const std::string& variable, const std::string& start,
                      const std::string& end, int inclusive, int descending,
                      const std::string& step, bool stepIsConstant);
 
+// "while(false)" and the opening brace: a loop whose header was broken,
+// which does not run.
+void emitIdleLoopHeader();
+
 // A range loop's bound of the type: an integer value that may hold nil
 // (false, on which "++" stays and a comparison goes by truth) taken as one,
 // (int)(text); a number written out, a sum and any other as they stand.

@@ -181,9 +181,10 @@ CLOSEVEL : "?>" ;
 
 // --- Blocks that may span lines ---------------------------------------------
 
-// In a page, a block still open at the end of its code block ends there,
-// without its closing mark (the parser reports it): the page text after
-// the closer is never taken into it.
+// A block still open at the end of the input, or in a page at the end of
+// its code block, is a lexical error: the page text after the closer is
+// never taken into it, and the parser goes on at the line after the one
+// the block began on.
 NATIVECODE
     :   "~~"
         (   options { greedy = false; generateAmbigWarnings = false; }
@@ -194,11 +195,6 @@ NATIVECODE
         )*
         "~~"
     ;
-    exception
-    catch [antlr::MismatchedCharException& ex] {
-        if (!codeBlockEndsHere())
-            throw;
-    }
 
 TEMPLATE
     :   '`'
@@ -210,11 +206,6 @@ TEMPLATE
         )*
         '`'
     ;
-    exception
-    catch [antlr::MismatchedCharException& ex] {
-        if (!codeBlockEndsHere())
-            throw;
-    }
 
 // --- Markup ------------------------------------------------------------------
 

@@ -128,6 +128,15 @@ BufferLexer::BufferLexer(const antlr::LexerSharedInputState& state,
     attach(inputState->getInput());
 }
 
+BufferLexer::Position BufferLexer::skipFailedLine()
+{
+    Position start{tokenStart_, state_->tokenStartLine, state_->tokenStartColumn};
+    moveTo(start);
+    for (int c = input_->at(1); c != EOF && c != '\n' && c != '\r' && !codeBlockEndsHere(); c = input_->at(1))
+        consume();
+    return start;
+}
+
 void BufferLexer::attach(InputBuffer& input)
 {
     // Tokens still viewing the input they came from take their texts first.

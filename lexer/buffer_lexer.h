@@ -265,6 +265,12 @@ public:
         state_->line = at.line;
         state_->column = at.column;
     }
+    // After a lexical error in the token begun last: the scanner goes back
+    // to where that token began and passes the rest of its line, up to its
+    // line end (or the end of a page's code block), which stays; a text
+    // left open over lines costs only the line it began on. Returns where
+    // the token began.
+    Position skipFailedLine();
 
     // The matches are small enough to inline into the rules; the
     // exceptions are thrown out of line.

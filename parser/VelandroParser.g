@@ -111,7 +111,10 @@ sourceBody
             options { warnWhenFollowAmbig = false; }
         :   headerItem
         )*
-        ( topLevelItem )*
+        (   // a "<" that begins a line is stray; "<" "/script" ends the code
+            options { warnWhenFollowAmbig = false; }
+        :   topLevelItem
+        )*
     ;
 
 // ---------------------------------------------------------------------------
@@ -141,7 +144,7 @@ headerItem
             SLASHEXTERN
         )
         // a stray line keeps the head going
-    |   strayLine
+    |   { !codeEndsHere() }? strayRest
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
@@ -213,30 +216,46 @@ topLevelItem
     |   ( Q_COMMENT ) => comment
     |   ( NATIVECODE ) => nativeCode
     |   statement { newlineState = 0; }
-    |   strayLine
+    |   { !codeEndsHere() }? strayLine
     |   strayPart
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
 
 // A line that begins where no statement can: with a closing keyword that no
-// open statement takes, or a token that begins no line (a comparison but on
-// a test line of a composite if). Reported (unless a statement's handler
-// just reported it), its line skipped, and the code read on.
+// open statement takes, a token that begins no line (a comparison but on
+// a test line of a composite if, a lexical error), or a line of a file's
+// head after code (an extern block with all its lines). Reported (unless a
+// statement's handler just reported it), its line skipped, and the code
+// read on.
 strayLine
     :   { reportStrayLine(); }
-        (   SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY
-        |   SLASHENUM | SLASHEXTERN
-        |   RIGHTPAR | RIGHTSQUARE | RIGHTCURLY | COMMA | DOT | COLON | QUESTION
-        |   DOTDOT | MINMIN | EQIF | DIFF | PDIFF | PLUS | MINUS | MUL | DIV
-        |   "mod" | AND_BIN | OR_BIN | XOR_BIN | SHIFT_LEFT | SHIFT_RIGHT | POWOP
-        |   NOT_BIN | "not" | "and" | "or" | "is" | "as" | "step" | "forever"
-        |   LEFTPAR | LEFTSQUARE | LEFTCURLY | TEMPLATE | XCLOSE
-        |   "this" | "zero" | "nil" | "true" | "false" | "null"
-        |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
-        |   "in" | "match"
+        (   strayToken { skipRestOfLine(); }
+        |   ( "include" | "import" | "using" ) { skipRestOfLine(); }
+        |   "extern" { skipMisplacedExtern(); }
         )
+    ;
+
+// The same in a file's head, where those lines are its own, or after the
+// head of a catch line or of a do.
+strayRest
+    :   { reportStrayLine(); }
+        strayToken
         { skipRestOfLine(); }
+    ;
+
+strayToken
+    :   SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY
+    |   SLASHENUM | SLASHEXTERN
+    |   RIGHTPAR | RIGHTSQUARE | RIGHTCURLY | COMMA | DOT | COLON | QUESTION
+    |   DOTDOT | MINMIN | EQIF | DIFF | PDIFF | PLUS | MINUS | MUL | DIV
+    |   "mod" | AND_BIN | OR_BIN | XOR_BIN | SHIFT_LEFT | SHIFT_RIGHT | POWOP
+    |   NOT_BIN | "not" | "and" | "or" | "is" | "as" | "step" | "forever"
+    |   LEFTPAR | LEFTSQUARE | LEFTCURLY | TEMPLATE | XCLOSE | BACKSLASH
+    |   "this" | "zero" | "nil" | "true" | "false" | "null" | "alias"
+    |   EQUAL | GREATER | LESS_EQUAL | GREAT_EQUAL | NOT_EQUAL | PASDIFF
+    |   "in" | "match" | LESSER | VOCAB
+    |   "vel" | "script" | "velandro" | "QvelandroQ" | "DvelandroD"
     ;
 
 // The same for a part of a compound statement where none is open.
@@ -699,16 +718,16 @@ instanceDeclaration
 
 // A class: its name, its parent, its members up to "/class". A syntax
 // error in its head or in a member line is reported and the class goes
-// on; one that ends it (no "/class") closes what it opened.
+// on; one that ends it closes what it opened.
 classDeclaration
     :   "class" { beginClassHead(); }
         classHead
         { openClassBody(); }
-        (   // the end of the input ends the class (no "/class")
-            { !atEndOfInput() }?
+        (   options { greedy = true; }
+        :   { !classEndsHere() }?
             classBodyElement
         )*
-        SLASHCLASS
+        classEnd
         { closeClass(); }
     ;
     exception
@@ -735,6 +754,16 @@ classHead
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonClassHead(ex); }
+
+// "/class"; without it, a line that cannot stand in a class body (at or
+// left of the class's column: a statement, a class) or the end of the
+// code ends the class, reported there.
+classEnd
+    :   (   options { generateAmbigWarnings = false; }
+        :   SLASHCLASS
+        |   { classEndsHere() }? { reportMissingClassEnd(); }
+        )
+    ;
 
 className
     :   name:ID { writeClassName(text(name)); }
@@ -777,12 +806,13 @@ functionDefinition
             |   trailingComment[false]
             )
             { openFunctionBlock(); }
-            (   statementOrLineEnd
+            (   options { greedy = true; }
+            :   { !functionEndsHere() }? statementOrLineEnd
             |   superConstructorCall
                 statementEnd
             |   { strayLineAhead() }? strayLine
             )*
-            indentedReturn
+            functionEnd
         |   (   ( "let" | QUESTION )
                 (   lineEnd
                 |
@@ -796,14 +826,26 @@ functionDefinition
     exception
     catch [antlr::RecognitionException& ex] { abandonFunction(ex); }
 
-// The parameters in parentheses. A syntax error there is reported and the
-// rest of the list skipped, so that the body still follows.
+// The final return of a block body; without it, the next definition (at
+// the indentation of one), a class, "/class" or the end of the code ends
+// the function, reported there.
+functionEnd
+    :   (   options { generateAmbigWarnings = false; }
+        :   indentedReturn
+        |   { functionEndsHere() }? { reportMissingReturn(); }
+        )
+    ;
+
+// The parameters in parentheses. A syntax error there, or a token after
+// them that begins no body, is reported and the rest of the head skipped:
+// the body still follows, in the function.
 functionHead
     :   { beginParameters(); }
         LEFTPAR
         functionParameterList
         RIGHTPAR
         { finishParameters(); }
+        { requireBodyStart(); }
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonParameters(ex); }
@@ -1268,13 +1310,25 @@ doBody
         )*
     ;
 
+// A block's closing keyword: its own, or another one (or "/" and a word)
+// written in its place, which is reported and closes it all the same; one
+// that closes an enclosing statement, written under that statement's
+// keyword, is left to it (this block's closer is missing).
+blockCloser[int own]
+    :   { takeCloser(own); }
+        (   SLASHIF | SLASHFOR | SLASHWHILE | SLASHDO | SLASHERROR | SLASHTRY
+        |   DIV ID
+        )
+    ;
+
 // --- If
 
+// The form is told at "if" (by the lines, not by the condition's second
+// token: a stray one after the first leaves the if its form).
 ifStatement
 { CompoundStatement statement(*this); }
-    :   "if" { pushCounter(); }
-        (   { compositeIfAhead() }? compositeIf
-        |   ifBody
+    :   (   { compositeIfAhead() }? "if" { pushCounter(); } compositeIf
+        |   "if" { pushCounter(); } ifBody
         )
         { popCounter(); }
     ;
@@ -1298,9 +1352,12 @@ ifBody
             |
             )
         |   blockStart
-            nestedBlock
-            ( elsePart )?
-            SLASHIF
+            (   options { generateAmbigWarnings = false; }
+            :   { blockAbsent() }? { closeBlock(); }
+            |   nestedBlock
+                ( elsePart )?
+                blockCloser[SLASHIF]
+            )
         )
     ;
 
@@ -1321,7 +1378,7 @@ compositeIf
         )*
         ( elsePart )?
         { closeCompositeIf(); }
-        SLASHIF
+        blockCloser[SLASHIF]
     ;
 
 compositeTestLine
@@ -1359,6 +1416,7 @@ whileStatement
         (   condition
             { writeWhileCondition(); }
         |   "forever" { writeWhileHead(true); }
+            { skipStrayHeaderRest(); }
         )
         (   { statement.wrapped = openOneLineWhileBody(); }
             oneLineBody
@@ -1375,18 +1433,22 @@ whileStatement
     catch [antlr::RecognitionException& ex] { abandonStatement(ex, statement); }
 
 // The block form of a while's body, in the wrapper, up to "/while" or to
-// the first step, which stands for it.
+// the first step, which stands for it (none when its broken header's line
+// was all of it).
 whileBlock
-    :   { beginWhileWrapper(); }
-        blockStart
-        { indentMore(); }
-        (   options { greedy = true; }
-        :   loopBodyStatement
-        |   { strayLineAhead() }? strayLine
-        )*
-        { closeWhileBlock(); }
-        (   whileStep
-        |   SLASHWHILE
+    :   blockStart
+        (   options { generateAmbigWarnings = false; }
+        :   { blockAbsent() }?
+        |   { beginWhileWrapper(); }
+            { indentMore(); }
+            (   options { greedy = true; }
+            :   loopBodyStatement
+            |   { strayLineAhead() }? strayLine
+            )*
+            { closeWhileBlock(); }
+            (   whileStep
+            |   blockCloser[SLASHWHILE]
+            )
         )
     ;
 
@@ -1403,6 +1465,9 @@ doStatement
 { CompoundStatement statement(*this); }
     :   "do"
         { beginDoStatement(); }
+        (   options { greedy = true; }
+        :   strayRest
+        )?
         (   options { greedy = true; }
         :   newLine
         )*
@@ -1424,7 +1489,7 @@ doStatement
 // "forever", "until" or "while".
 doTail
     :   doUntil
-    |   SLASHDO
+    |   blockCloser[SLASHDO]
         (   { emitIndented("while(false)"); }
         |   "forever" { emitIndented("while(true)"); }
         |   doUntil
@@ -1505,7 +1570,7 @@ errorStatement
         (   oneLineBody
         |   blockStart
             indentedBody
-            SLASHERROR
+            blockCloser[SLASHERROR]
         )
         { closeBlockScope(); }
     ;
@@ -1518,27 +1583,49 @@ tryStatement
 { CompoundStatement statement(*this); }
     :   "try"
         { beginTryStatement(); }
-        (   options { greedy = true; }
-        :   statementOrLineEnd
-        |   { strayLineAhead() }? strayLine
-        )*
-        (   "catch"
-            { beginCatch(); statement.caught = true; }
-            leftParen
-            classType
-            identifierName
-            RIGHTPAR
-            { openCatchBlock(); }
-            (   options { greedy = true; }
-            :   statementOrLineEnd
-            |   { strayLineAhead() }? strayLine
-            )*
+        tryBlock
+        (   catchHead
+            { openCatchBlock(); statement.caught = true; }
+            tryBlock
         )?
         { closeTryStatement(statement.caught); }
-        SLASHTRY
+        blockCloser[SLASHTRY]
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonStatement(ex, statement); }
+
+// The statements of a try or a catch block: "return", "break" and
+// "continue" stand in neither, and each is reported, its line skipped.
+tryBlock
+    :   (   options { greedy = true; generateAmbigWarnings = false; }
+        :   strayJump
+        |   statementOrLineEnd
+        |   { strayLineAhead() }? strayLine
+        )*
+    ;
+
+strayJump
+    :   { reportUnexpectedToken(); }
+        ( "return" | "break" | "continue" )
+        { skipRestOfLine(); }
+    ;
+
+// The caught class and its variable. A syntax error in the line is reported
+// and the rest of it skipped: the catch block opens all the same, on what
+// the line gave (Exception and $_e for what it did not).
+catchHead
+{ CatchHead head; }   // what it reads starts empty
+    :   "catch" { beginCatch(); }
+        leftParen
+        classType
+        identifierName
+        RIGHTPAR
+        (   options { greedy = true; }
+        :   strayRest
+        )?
+    ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonCatchHead(ex); }
 
 // One name: a list after it is a syntax error of the statement.
 globalStatement
@@ -1554,7 +1641,22 @@ forStatement
 { CompoundStatement statement(*this); }
     :   "for"
         { beginForStatement(); }
-        forVariable[false]
+        forHeader
+        (   oneLineBody
+        |   blockStart
+            indentedBody
+            blockCloser[SLASHFOR]
+        )
+        { endForStatement(); }
+    ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonStatement(ex, statement); }
+
+// The loop variables and what they run over. A syntax error in it, or a
+// token after it that begins no body, is reported and the rest of the
+// header skipped: the body stands, in a loop that does not run.
+forHeader
+    :   forVariable[false]
         (   comma
             forVariable[true]
         )?
@@ -1563,15 +1665,9 @@ forStatement
             forRange
         |   forIn
         )
-        (   oneLineBody
-        |   blockStart
-            indentedBody
-            SLASHFOR
-        )
-        { endForStatement(); }
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonStatement(ex, statement); }
+    catch [antlr::RecognitionException& ex] { abandonForHeader(ex); }
 
 // A loop variable: a declared name, or a type and a new name.
 forVariable[bool second]
@@ -1659,15 +1755,19 @@ expression
         { chain.close(); }
     ;
 
-// The condition of a compound statement. A syntax error in it is reported
-// where it stands and the rest of the condition skipped: the statement goes
-// on with its block, on "null" for the condition. A syntax error in any
-// other expression but an argument goes to the statement around it.
+// The condition of a compound statement, which ends its header or its
+// line. A syntax error in it, or a token after it that ends neither, is
+// reported where it stands and the rest of the condition skipped: the
+// statement goes on with its block, on "null" for the condition (an if or
+// a while with no block after it, no line further right than its keyword
+// and no closer, has an empty one). A syntax error in any other expression but an
+// argument goes to the statement around it.
 condition
-options { defaultErrorHandler = true; }
-{ RecoveredValue value(*this); }
+{ RecoveredCondition value(*this); }
     :   expression { value.done(); }
     ;
+    exception
+    catch [antlr::RecognitionException& ex] { abandonCondition(ex); }
 
 logicalOperator
     :   orOperator
@@ -2174,7 +2274,7 @@ primaryStartToken
     ;
 
 arrayLiteral
-{ ExpressionLevelScope levels; }   // an error leaves no level behind
+{ LiteralScope literal(*this); }   // an error leaves no level behind
     :   arraySquareList
     |   "array" { currentType = typeArray; } arrayParenList
     ;
@@ -2218,7 +2318,7 @@ leftSquare
     ;
 
 dictLiteral
-{ ExpressionLevelScope levels; }   // an error leaves no level behind
+{ LiteralScope literal(*this); }   // an error leaves no level behind
     :   dictCurlyList
     |   "dict" { currentType = typeDict; } dictParenList
     ;

@@ -643,7 +643,9 @@ void openMemberCall(CallScope& call, const TokenPeek* ahead)
         callKind = callMember;
         text = call.receiver + "::" + memberName;
     } else if (receiver == Receiver::none) {
-        text = "";
+        // a receiver already reported: written as it stands, so that the
+        // PHP stays whole
+        text = call.receiver.empty() ? "" : call.receiver + "->" + memberName;
     } else if (receiver != Receiver::predefined) {
         callKind = receiver == Receiver::java ? callJavaMember : callMember;
         text = call.receiver + "->" + memberName;

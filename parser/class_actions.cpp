@@ -20,6 +20,8 @@ int classBodyOpen = 0;
 std::string instanceName;
 std::string instanceValue;
 bool instanceAtClassLevel = false;
+// The line of the instance declaration: its end is read before it is written.
+int instanceLine = 0;
 
 struct BareCall {
     std::string name;
@@ -80,7 +82,8 @@ void resetClassState()
 void beginClassHead()
 {
     currentType = typeClass;
-    emitText("\nclass ");
+    emitLineBreak();
+    emitText("class ");
 }
 
 // classHead: className, before ("is" className)?
@@ -202,6 +205,7 @@ void beginInstance()
     declareVariable(symbolAssigned);
     instanceName = currentIdentifier;
     instanceAtClassLevel = atClassLevel();
+    instanceLine = lineNumber;
     instanceValue.clear();
     pushCallFrame();
     currentCall = symbolTable.findConstructor(qualifiedClassName);
@@ -272,7 +276,11 @@ void finishInstance()
         return;
     }
     emitIndent();
-    emitClassAttribute(instanceName, value, staticModifier != 0, !modifierText.empty());
+    {
+        // what it reports names the declaration's line
+        ScopedValue<int> line(lineNumber, instanceLine);
+        emitClassAttribute(instanceName, value, staticModifier != 0, !modifierText.empty());
+    }
     emitNewline();
 }
 

@@ -181,7 +181,8 @@ bool beginPage()
 // writes: ?>   and closes the file
 void endSourceFile()
 {
-    emitText("\n?>\n");
+    emitLineBreak();
+    emitText("?>\n");
     closeOutputFile();
 }
 

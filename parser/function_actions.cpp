@@ -18,6 +18,8 @@ ParameterText parameter;
 int parameterFlags = 0;
 int aliasMark = 0;
 int headWritten = 0;
+// The parameter being read has its name (and is declared).
+bool parameterNamed = false;
 // The function's own "static": the body's declarations reset the modifier.
 uint32_t functionStaticMark = 0;
 // The constructor being defined called its parent's already.
@@ -121,6 +123,7 @@ void beginParameters()
 // writes nothing; a plain parameter with no marks to start with
 void beginParameter()
 {
+    parameterNamed = false;
     aliasMark = 0;
     currentKind = kindDeclaration;
     namedTypeFlag = 0;
@@ -156,6 +159,7 @@ void parameterType()
 // checks: it is no superglobal of PHP ("already declared in builtins")
 void parameterName()
 {
+    parameterNamed = true;
     parameter.name = std::string(aliasMark ? "&" : "") + "$" + currentIdentifier;
     // PHP refuses a parameter that would replace one of its own arrays.
     if (isPhpSuperglobalName(currentIdentifier) && currentIdentifier != "GLOBALS")
@@ -201,6 +205,7 @@ void parameterDefault()
 // writes nothing; adds the parameter (in a constructor "= 0" when it has no default)
 void finishParameter()
 {
+    parameterNamed = false;
     inParameterList = 0;
     if (!(parameterFlags & parameterDefaulted) && inConstructor)
         parameter.defaultText = "= 0";
@@ -211,6 +216,17 @@ void finishParameter()
         currentFunction->addFunctionParameter(nullptr, currentIdentifier);
     parameters.push_back(parameter);
 }
+
+// functionHead: after a syntax error in the parameters
+// writes nothing; a parameter named before the error is kept
+void finishPendingParameter()
+{
+    if (parameterNamed)
+        finishParameter();
+}
+
+// functionHead: after a syntax error
+bool parametersWritten() { return headWritten != 0; }
 
 // functionParameterList: functionParameter (comma functionParameter)*
 // writes nothing; the head's deferred text gets ","

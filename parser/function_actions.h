@@ -27,6 +27,10 @@ void finishParameter();
 void nextParameter();
 // Writes "(" and the parameters and ")", and registers the function.
 void finishParameters();
+// After a syntax error in the parameters: one named before it is kept;
+// whether the head is written.
+void finishPendingParameter();
+bool parametersWritten();
 
 // --- Body
 void openFunctionBlock();

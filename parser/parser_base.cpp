@@ -1,7 +1,9 @@
 #include "parser/parser_base.h"
 
+#include <algorithm>
 #include <iostream>
 
+#include <antlr/MismatchedTokenException.hpp>
 #include <antlr/NoViableAltException.hpp>
 #include <antlr/TokenStreamException.hpp>
 
@@ -67,6 +69,16 @@ unsigned rolesOf(int type)
     }
 }
 
+// The token a syntax error stands at, when its exception names one.
+const antlr::RefToken* tokenOf(const antlr::RecognitionException& ex)
+{
+    if (auto* noViable = dynamic_cast<const antlr::NoViableAltException*>(&ex))
+        return &noViable->token;
+    if (auto* mismatch = dynamic_cast<const antlr::MismatchedTokenException*>(&ex))
+        return &mismatch->token;
+    return nullptr;
+}
+
 bool hasRole(int type, TokenRole role) { return (rolesOf(type) & role) != 0; }
 
 // How a token changes the depth of open brackets.
@@ -92,8 +104,43 @@ bool ParserBase::strayLineAhead()
     bool lineStart = previous == T::EOL || previous == T::Q_COMMENT || previous == T::SEMI
         || previous == T::COLON || previous == T::LITERAL_else || previous == T::LITERAL_always
         || previous == T::LITERAL_try;
-    return lineStart && !isStatementPart(type) && !openStatementTakes(type)
-        && !(beginsTestLine(type) && testLinesOpen());
+    return lineStart && !isStatementPart(type) && !closerAhead()
+        && !((beginsTestLine(type) || type == T::LESSER) && testLinesOpen()) && !codeEndsHere();
+}
+
+bool ParserBase::closerAhead()
+{
+    if (!anyStatementOpen())
+        return false;
+    int type = LA(1);
+    bool keyword = type == T::SLASHIF || type == T::SLASHFOR || type == T::SLASHWHILE || type == T::SLASHDO
+        || type == T::SLASHERROR || type == T::SLASHTRY;
+    // one that an open statement takes ends the block; any other stands
+    // for the innermost statement's where it stands under its keyword
+    if (keyword && openStatementTakes(type))
+        return true;
+    if (!keyword) {
+        // a closing keyword misspelt ("/fi"), with a do's tail or a while's
+        // step perhaps
+        int after = LA(3);
+        bool misspelt = type == T::DIV && LA(2) == T::ID
+            && (after == T::EOL || after == T::Q_COMMENT || after == T::SEMI || after == T::LITERAL_while
+                || after == T::LITERAL_until || after == T::LITERAL_forever || after == T::LITERAL_let
+                || after == T::CLOSEVEL || after == antlr::Token::EOF_TYPE);
+        if (!misspelt)
+            return false;
+    }
+    return columnOf(1) == innermostStatementColumn();
+}
+
+void ParserBase::takeCloser(int own)
+{
+    if (LA(1) == own || !translating())
+        return;
+    antlr::MismatchedTokenException wrong(getTokenNames(), getNumTokens(), LT(1), own, false, getFilename());
+    if (!closerAhead() || enclosingStatementCloser(LA(1), columnOf(1)))
+        throw wrong;
+    reportError(wrong);
 }
 
 // Every rule's handler: the runtime's report of a syntax error
@@ -104,7 +151,19 @@ void ParserBase::reportError(const antlr::RecognitionException& ex)
     // its line is the same error, reported once.
     if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
         return;
-    antlr::LLkParser::reportError(ex);
+    // A lexical error (a token of type VOCAB) is reported in the lexer's
+    // words, also where a decision failed on the token before it.
+    antlr::RefToken lexical;
+    const antlr::RefToken* token = tokenOf(ex);
+    if (token && *token && (*token)->getType() == T::VOCAB)
+        lexical = *token;
+    for (unsigned int i = 1; i <= 2 && !lexical; ++i)
+        if (LA(i) == T::VOCAB && LT(i)->getLine() == ex.getLine())
+            lexical = LT(i);
+    if (lexical)
+        std::cerr << lexical->getText() << std::endl;
+    else
+        antlr::LLkParser::reportError(ex);
     ++errorCount;
 }
 
@@ -153,6 +212,7 @@ void ParserBase::skipStuckLine()
 void ParserBase::recover(const antlr::RecognitionException&,
                           const antlr::BitSet& follow)
 {
+    skipLiteralsLeftOpen();
     if (atTooDeepStop()) {
         // The rest of the line is gone already; its end stays for the
         // statement. Back at the statement's level the stop is spent.
@@ -224,6 +284,24 @@ void ParserBase::skipRestOfLine()
     }
 }
 
+// recover, skipBadLine, skipHeaderRest: first of all
+void ParserBase::skipLiteralsLeftOpen()
+{
+    int depth = literalsLeftOpen;
+    literalsLeftOpen = 0;
+    int last = previousType();
+    while (depth > 0 && LA(1) != T::CLOSEVEL && LA(1) != antlr::Token::EOF_TYPE) {
+        int type = LA(1);
+        // a line end where the literal does not go on ends the skip
+        if ((type == T::EOL || type == T::Q_COMMENT) && !continuesLine(last) && !continuesStatement(LA(2)))
+            return;
+        depth += bracketStep(type);
+        last = type;
+        lineNumber += countLineEnds(LT(1)->getText());
+        consume();
+    }
+}
+
 // externBlockItem, externFunctionDeclaration, externClassHead,
 // externClassMember: after a syntax error in the line
 // The rest of a bad line of an extern block or class: up to its line end,
@@ -254,6 +332,29 @@ void ParserBase::skipExternLine(const antlr::RefToken& first)
             consume();
         }
     }
+}
+
+// strayLine: "extern" after code
+void ParserBase::skipMisplacedExtern()
+{
+    size_t here = tokenPosition();
+    // a stretch looked at before without a "/extern" is not looked at again
+    bool noEnd = here >= externEndMissingFrom && here < externEndMissingTo;
+    if (!noEnd && (LA(1) == T::EOL || LA(1) == T::COLON || LA(1) == T::Q_COMMENT)) {
+        unsigned int i = 1;
+        while (LA(i) != T::SLASHEXTERN && LA(i) != T::CLOSEVEL && LA(i) != antlr::Token::EOF_TYPE)
+            ++i;
+        if (LA(i) == T::SLASHEXTERN) {
+            for (; i > 0; --i) {
+                lineNumber += countLineEnds(LT(1)->getText());
+                consume();
+            }
+            return;
+        }
+        externEndMissingFrom = here;
+        externEndMissingTo = here + i;
+    }
+    skipRestOfLine();
 }
 
 // headerItem ("extern" block), externClassDeclaration: bad:~(...), a token
@@ -357,14 +458,14 @@ bool ParserBase::firstBadCallHere()
     return firstErrorOfLine(LT(1)->getLine());
 }
 
-// ifStatement: { compositeIfAhead() }? compositeIf
+// ifStatement: { compositeIfAhead() }? "if" compositeIf
 // writes nothing; true for an operand, its line end (or ":", or a "#"
 // comment), empty lines, and a comparison
 bool ParserBase::compositeIfAhead()
 {
     int depth = 0;
     int last = 0;
-    unsigned int i = 1;
+    unsigned int i = 2;   // after "if"
     for (;; ++i) {
         int type = LA(i);
         if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
@@ -378,8 +479,19 @@ bool ParserBase::compositeIfAhead()
         }
         int step = bracketStep(type);
         depth += step;
+        if (depth < 0) {
+            // a stray closer: the rest of the line is no part of the value,
+            // and the lines after it decide
+            while (LA(i + 1) != T::EOL && LA(i + 1) != T::Q_COMMENT && LA(i + 1) != T::CLOSEVEL
+                   && LA(i + 1) != antlr::Token::EOF_TYPE)
+                ++i;
+            if (LA(i + 1) != T::EOL && LA(i + 1) != T::Q_COMMENT)
+                return false;
+            ++i;
+            break;
+        }
         // deeper than any operand can nest: the parse fails there anyway
-        if (depth < 0 || depth > maxExpressionNesting)
+        if (depth > maxExpressionNesting)
             return false;
         // "not" after an operand is "not in"
         bool notIn = type == T::LITERAL_not && last != 0 && !continuesLine(last);
@@ -429,14 +541,6 @@ bool ParserBase::memberCallAhead()
         segment = true;
     }
     return false;
-}
-
-// statementEnd, declarationEnd, assignmentEnd, returnStatement ...: the code
-// ends here ("?>", the end of the input, or "<" "/script" of a page)
-bool ParserBase::codeEndsHere()
-{
-    return LA(1) == T::CLOSEVEL || LA(1) == antlr::Token::EOF_TYPE
-        || (LA(1) == T::LESSER && LA(2) == T::SLASHSCRIPT);
 }
 
 // expressionStatement: { assignmentAhead() }? assignmentStatement
@@ -504,9 +608,11 @@ TokenCursor ParserBase::tokenCursor()
 // is read as a line of its own. Any other skips the rest of its line (up to
 // a ";" that ends it), and the lines that go on with it: after a line that
 // ends in an operator, a comma or an open bracket, or where the next line
-// begins with a closing bracket or a comma.
+// begins with a closing bracket or a comma (an opening bracket at the end of
+// the skipped rest goes with it alone).
 void ParserBase::skipBadLine(size_t first)
 {
+    skipLiteralsLeftOpen();
     if (tokenPosition() == first) {
         skipStuckLine();
         return;
@@ -516,17 +622,21 @@ void ParserBase::skipBadLine(size_t first)
         return;
     int depth = 0;
     for (;;) {
+        bool skipped = false;
         while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL &&
                LA(1) != antlr::Token::EOF_TYPE && !(inClass && LA(1) == T::SLASHCLASS) &&
                !(LA(1) == T::SEMI && depth <= 0)) {
             last = LA(1);
+            skipped = true;
             depth += bracketStep(last);
             lineNumber += countLineEnds(LT(1)->getText());
             consume();
         }
-        // a line end (a "#" comment holds one) where the statement goes on
+        // a line end (a "#" comment holds one) where the statement goes on;
+        // a bracket the skipped rest opens last carries nothing on
         bool lineEnd = LA(1) == T::EOL || LA(1) == T::Q_COMMENT;
-        if (!lineEnd || !(continuesLine(last) || continuesStatement(LA(2))))
+        bool goesOn = continuesLine(last) && !(skipped && hasRole(last, opens));
+        if (!lineEnd || !(goesOn || continuesStatement(LA(2))))
             return;
         last = T::EOL;
         lineNumber += countLineEnds(LT(1)->getText());
@@ -692,6 +802,7 @@ void ParserBase::abandonEnumBlock(const antlr::RecognitionException& ex)
 void ParserBase::abandonLine(const antlr::RecognitionException& ex, size_t first)
 {
     reportError(ex);
+    endKeptStatement();
     skipBadLine(first);
 }
 
@@ -751,6 +862,7 @@ void ParserBase::abandonDeclaration(const antlr::ANTLRException& ex, size_t firs
 {
     if (firstErrorOfLine(errorLine(ex)))
         reportBadSyntax(Msg::wordDeclaration);
+    endKeptStatement();
     skipBadLine(first);
 }
 
@@ -784,16 +896,213 @@ void ParserBase::abandonFunction(const antlr::RecognitionException& ex)
 void ParserBase::abandonParameters(const antlr::RecognitionException& ex)
 {
     reportError(ex);
-    // up to the ")" or to what begins the body
-    while (LA(1) != T::RIGHTPAR && LA(1) != T::EOL && LA(1) != T::Q_COMMENT && LA(1) != T::CLOSEVEL
-           && LA(1) != T::LITERAL_return && LA(1) != T::LITERAL_let && LA(1) != T::QUESTION
-           && LA(1) != antlr::Token::EOF_TYPE) {
+    if (!parametersWritten()) {
+        finishPendingParameter();
+        // up to the ")" or to what begins the body
+        while (LA(1) != T::RIGHTPAR && !bodyStartsHere() && LA(1) != T::COLON) {
+            lineNumber += countLineEnds(LT(1)->getText());
+            consume();
+        }
+        if (LA(1) == T::RIGHTPAR)
+            consume();
+        finishParameters();
+    }
+    // what stands after the ")" up to the body
+    while (!bodyStartsHere()) {
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
-    if (LA(1) == T::RIGHTPAR)
+}
+
+void ParserBase::beginDeclaration(const TokenPeek* ahead)
+{
+    ::beginDeclaration(ahead);
+    if (!inFunction && translating()) {
+        definitionColumn = columnOf(1);
+        if (!inClass)
+            classColumn = definitionColumn;
+    }
+}
+
+bool ParserBase::functionEndsHere()
+{
+    return (LA(1) == T::SLASHCLASS && inClass) || codeEndsHere() || definitionAhead();
+}
+
+bool ParserBase::definitionAhead()
+{
+    if (columnOf(1) > definitionColumn)
+        return false;
+    int previous = previousType();
+    if (previous != T::EOL && previous != T::Q_COMMENT && previous != T::SEMI)
+        return false;
+    if (LA(1) == T::LITERAL_class)
+        return true;
+    unsigned int i = 1;
+    while (LA(i) == T::LITERAL_static || LA(i) == T::LITERAL_private || LA(i) == T::LITERAL_protected
+           || LA(i) == T::LITERAL_volatile || LA(i) == T::LITERAL_const)
+        ++i;
+    // a type, its array pairs or a dotted name, more types after ",", then
+    // the name and "("
+    unsigned int typeStart = i;
+    for (;; ++i) {
+        int type = LA(i);
+        if (type == T::ID && LA(i + 1) == T::LEFTPAR)
+            return i > typeStart;
+        bool typePart = type == T::ID || (type >= T::LITERAL_void && type <= T::LITERAL_object)
+            || type == T::LITERAL_java || type == T::LITERAL_javax || type == T::LEFTSQUARE
+            || type == T::RIGHTSQUARE || type == T::DOT || type == T::COMMA;
+        if (!typePart)
+            return false;
+    }
+}
+
+bool ParserBase::classEndsHere()
+{
+    int type = LA(1);
+    if (type == antlr::Token::EOF_TYPE || codeEndsHere() || type == T::LITERAL_class)
+        return true;
+    if (columnOf(1) > classColumn)
+        return false;
+    switch (type) {
+    case T::ID:
+        return LA(2) != T::ID && LA(2) != T::LEFTSQUARE;
+    case T::LITERAL_print: case T::LITERAL_echo: case T::LITERAL_if: case T::LITERAL_while:
+    case T::LITERAL_for: case T::LITERAL_do: case T::LITERAL_try: case T::LITERAL_error:
+    case T::LITERAL_input: case T::LITERAL_global: case T::LITERAL_return: case T::LITERAL_enum:
+    case T::LITERAL_define: case T::ATCHAR: case T::PHPID: case T::XOPEN: case T::NATIVECODE:
+    case T::INTEGER: case T::REAL_LITERAL: case T::STRING_LITERAL: case T::LITERAL_break:
+    case T::LITERAL_continue:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ParserBase::reportMissingClassEnd()
+{
+    reportError(antlr::MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), T::SLASHCLASS,
+                                                false, getFilename()));
+}
+
+void ParserBase::reportMissingReturn()
+{
+    reportError(antlr::MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), T::LITERAL_return,
+                                                false, getFilename()));
+}
+
+bool ParserBase::bodyStartsHere()
+{
+    int type = LA(1);
+    return type == T::EOL || type == T::Q_COMMENT || type == T::COLON || type == T::LITERAL_return
+        || type == T::LITERAL_let || type == T::QUESTION || codeEndsHere();
+}
+
+void ParserBase::requireBodyStart()
+{
+    if (!bodyStartsHere())
+        refuseToken(1);
+}
+
+void ParserBase::requireConditionEnd()
+{
+    if (!headerEndsHere() && LA(1) != T::SEMI)
+        refuseToken(1);
+}
+
+void ParserBase::requireHeaderEnd()
+{
+    if (!headerEndsHere())
+        refuseToken(1);
+}
+
+void ParserBase::writeRangeHeader()
+{
+    requireHeaderEnd();
+    ::writeRangeHeader();
+}
+
+void ParserBase::writeCollectionHeader()
+{
+    requireHeaderEnd();
+    ::writeCollectionHeader();
+}
+
+void ParserBase::writeDoUntilCondition()
+{
+    if (conditionBroken) {
+        resetExpressions();
+        exprAppend("true");
+    }
+    ::writeDoUntilCondition();
+}
+
+bool ParserBase::headerEndsHere()
+{
+    int type = LA(1);
+    return type == T::EOL || type == T::Q_COMMENT || type == T::COLON || isOneLineStart(type) || codeEndsHere();
+}
+
+void ParserBase::skipHeaderRest(bool atSemicolon)
+{
+    skipLiteralsLeftOpen();
+    int depth = 0;
+    while (LA(1) != T::EOL && LA(1) != T::Q_COMMENT && !codeEndsHere()) {
+        int type = LA(1);
+        if (depth == 0 && (type == T::COLON || isOneLineStart(type) || (atSemicolon && type == T::SEMI)))
+            return;
+        depth = std::max(0, depth + bracketStep(type));
+        lineNumber += countLineEnds(LT(1)->getText());
         consume();
-    finishParameters();
+    }
+}
+
+void ParserBase::skipStrayHeaderRest()
+{
+    if (headerEndsHere())
+        return;
+    reportUnexpectedToken();
+    skipHeaderRest(false);
+}
+
+void ParserBase::abandonCondition(const antlr::RecognitionException& ex)
+{
+    reportError(ex);
+    skipHeaderRest(true);
+    conditionBroken = true;
+}
+
+bool ParserBase::noBlockAfterHeader()
+{
+    unsigned int i = 1;
+    while (LA(i) == T::EOL || LA(i) == T::Q_COMMENT)
+        ++i;
+    int type = LA(i);
+    if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
+        return true;
+    if (isStatementPart(type) || type == T::SLASHIF || type == T::SLASHWHILE)
+        return false;
+    return columnOf(i) <= innermostStatementColumn() && !innermostBlockCloses(tokenCursor());
+}
+
+void ParserBase::abandonForHeader(const antlr::RecognitionException& ex)
+{
+    reportError(ex);
+    skipHeaderRest(false);
+    writeIdleLoopHeader();
+}
+
+CatchHead::CatchHead()
+{
+    qualifiedClassName.clear();
+    currentIdentifier.clear();
+}
+
+void ParserBase::abandonCatchHead(const antlr::RecognitionException& ex)
+{
+    reportError(ex);
+    skipRestOfLine();
+    fillCatchHead();
 }
 
 void ParserBase::abandonSuperConstructorCall(const antlr::RecognitionException& ex)
@@ -808,6 +1117,7 @@ void ParserBase::abandonReturn(const antlr::RecognitionException& ex, size_t fir
     reportError(ex);
     // what was written of several values stands as it was
     releaseOutput();
+    endKeptStatement();
     // "/class" stays for its class: the function ends without a return
     if (LA(1) != T::SLASHCLASS || !inClass)
         skipBadLine(first);

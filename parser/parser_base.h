@@ -9,6 +9,7 @@
 // class are what a rule's init action builds.
 #pragma once
 
+#include <exception>
 #include <string>
 
 #include <antlr/BitSet.hpp>
@@ -81,6 +82,16 @@ public:
     // The rest of the line, up to its line end (or "?>", or the end of
     // the input), which stays for the caller.
     void skipRestOfLine();
+    // The list and dict literals a syntax error left open (OpenLiteral):
+    // a handler first skips to their end, over the lines that go on with
+    // them, so that an element line cut short costs no more.
+    int literalsLeftOpen = 0;
+    void skipLiteralsLeftOpen();
+    // Set when the last condition was broken; then an if or a while whose
+    // next line of code stands no further right than its keyword (and is
+    // none of its parts), and whose closer does not follow, has no block
+    // (the header's line was all of it).
+    bool conditionBroken = false;
     // One report a line: true for the first syntax error of `line`.
     bool firstErrorOfLine(int line);
     int reportedLine = 0;
@@ -118,6 +129,11 @@ public:
     // Recovery inside extern blocks, extern classes and enumeration blocks:
     // their closing keyword is never skipped.
     void skipExternLine(const antlr::RefToken& first);
+    // After "extern" where code stood before: the rest of its line, or an
+    // extern block up to and with its "/extern" (the line alone when none
+    // follows).
+    void skipMisplacedExtern();
+    size_t externEndMissingFrom = 0, externEndMissingTo = 0;
     void reportStrayToken(const antlr::RefToken& token);
     void skipToEnumEnd();
     // After a syntax error inside an XML literal: its open elements closed,
@@ -128,6 +144,7 @@ protected:
     // The rules' scope objects below run steps of the rule's own.
     friend struct NestingLimit;
     friend struct TestLine;
+    friend struct RecoveredCondition;
 
     // The blocks a compound statement's keyword opens (0: no compound
     // statement); the statement reported and skipped when they do not fit.
@@ -152,11 +169,11 @@ protected:
     // Whether "." or "[" follows the name at LA(1): the gate of a member
     // chain's trial, which a plain name then never costs.
     bool memberStepAhead() { return LA(2) == T::DOT || LA(2) == T::LEFTSQUARE; }
-    // Whether the header of an if at LA(1) is one operand (no comparison,
-    // "and", "or" or one-line body outside brackets) on its line, and the
-    // next line that holds anything begins with a comparison: the test lines
-    // of a composite if. Tokens only, so that a syntax error in the operand
-    // leaves the if its form.
+    // Whether the header of the if at LA(1) is one operand (no comparison,
+    // "and", "or" or one-line body outside brackets; a stray closer ends it)
+    // on its line, and the next line that holds anything begins with a
+    // comparison: the test lines of a composite if. Tokens only, so that a
+    // syntax error in the operand leaves the if its form.
     bool compositeIfAhead();
     // Whether LA(1) is a name with an index after it ("l[0]"): no type
     // begins so, and a trial parse of one would fail by throwing.
@@ -195,8 +212,12 @@ protected:
     }
     // Page code may end a statement at "?>", at the end tag of a script
     // element or at the end of the input.
-    bool codeEndsHere();
-    bool atEndOfInput() { return LA(1) == antlr::Token::EOF_TYPE; }
+    bool codeEndsHere()
+    {
+        int type = LA(1);
+        return type == T::CLOSEVEL || type == antlr::Token::EOF_TYPE
+            || (type == T::LESSER && LA(2) == T::SLASHSCRIPT);
+    }
     // A statement end (or the code's end) at LA(1).
     bool statementEndAhead()
     {
@@ -206,6 +227,14 @@ protected:
     // statement of the block may begin, neither a part of a compound
     // statement nor a closing keyword an open statement takes.
     bool strayLineAhead();
+    // A closing keyword ahead where a statement is open: one that an open
+    // statement takes, or any other (or "/" and a word on a line of their
+    // own) under the innermost statement's keyword. Its block ends there,
+    // whichever it closes.
+    bool closerAhead();
+    // blockCloser: a wrong closing keyword reported; one that an enclosing
+    // statement takes (or no closing keyword at all) thrown.
+    void takeCloser(int own);
     // An identifier or PHP name followed by what an assignment target is.
     bool assignmentAhead();
     // Ends an operand nested deeper than the parser's stack allows, as a
@@ -234,6 +263,7 @@ protected:
     // whole, and false then (the rule returns).
     bool startStatement()
     {
+        literalsLeftOpen = 0;
         beginStatement();
         int blocks = compoundStatementBlocks(LA(1));
         return blocks == 0 || !skippedAsTooDeep(blocks);
@@ -342,8 +372,57 @@ protected:
     // A function: closed; the rest of the line skipped, except the
     // "/class" of its class.
     void abandonFunction(const antlr::RecognitionException& ex);
-    // A parameter list: skipped up to its ")" or to what begins the body.
+    // A declaration begins (::beginDeclaration); outside a function, where
+    // its line begins is where a definition stands.
+    void beginDeclaration(const TokenPeek* ahead);
+    int definitionColumn = 1;
+    // What ends a function's block body in place of its final return: a
+    // definition at a line's start, at or left of where the function's
+    // stands (a type and a name followed by "(", or a class), "/class" in
+    // a class, or the end of the code. Reported there (the runtime's
+    // mismatch of "return").
+    bool functionEndsHere();
+    bool definitionAhead();
+    void reportMissingReturn();
+    // The same for a class without its "/class" (the column of the class's
+    // line kept as the class begins).
+    bool classEndsHere();
+    void reportMissingClassEnd();
+    int classColumn = 1;
+    // A parameter list: skipped up to its ")" or to what begins the body
+    // (a parameter named before the error kept); then what stands after the
+    // ")" up to the body.
     void abandonParameters(const antlr::RecognitionException& ex);
+    bool bodyStartsHere();
+    // The end of a function's head: what begins its body must follow.
+    void requireBodyStart();
+    // The end of a condition, or of a for loop's header: a line end (or a
+    // "#" comment, or the code's end), ":" or a one-line body must follow
+    // (or, after a condition, ";"). A syntax error in them skips the rest
+    // of the header up to there: the condition is null, the for loop runs
+    // not at all, and the body stands.
+    void requireConditionEnd();
+    void requireHeaderEnd();
+    // A for loop's header written (::writeRangeHeader and the rest) where
+    // its end follows.
+    void writeRangeHeader();
+    void writeCollectionHeader();
+    // The until of a do (::writeDoUntilCondition): a broken condition is
+    // true there, so that the loop runs once, as a "/do" alone does, and
+    // ends.
+    void writeDoUntilCondition();
+    bool headerEndsHere();
+    void skipHeaderRest(bool atSemicolon);
+    // After a header that has no condition ("while forever"): a token that
+    // does not end it is reported, and the rest of the header skipped.
+    void skipStrayHeaderRest();
+    void abandonCondition(const antlr::RecognitionException& ex);
+    bool blockAbsent() { return conditionBroken && noBlockAfterHeader(); }
+    bool noBlockAfterHeader();
+    void abandonForHeader(const antlr::RecognitionException& ex);
+    // A catch line: reported, the rest of it skipped; the catch block opens
+    // on what it gave.
+    void abandonCatchHead(const antlr::RecognitionException& ex);
     // A super-constructor call: given back, the rest of the line skipped.
     void abandonSuperConstructorCall(const antlr::RecognitionException& ex);
     // A return statement: the rest of its line, with its line end.
@@ -370,7 +449,7 @@ protected:
 // table; it starts a new statement (no one-line form, no part yet).
 struct CompoundStatement {
     explicit CompoundStatement(ParserBase& parser)
-        : first(parser.LT(1)), open(closerOf(parser.LA(1))), opened(saveOpened())
+        : first(parser.LT(1)), open(closerOf(parser.LA(1)), first->getColumn()), opened(saveOpened())
     {
         headerOneLine = false;
         parser.partStart = antlr::RefToken();
@@ -389,6 +468,26 @@ struct NestedOperand {
     NestingGuard nesting;
 };
 
+// A list or dict literal, between its brackets: one a syntax error leaves
+// open is counted for the handler that recovers (skipLiteralsLeftOpen).
+struct OpenLiteral {
+    explicit OpenLiteral(ParserBase& parser) : parser(parser), unwinding(std::uncaught_exceptions()) {}
+    ~OpenLiteral()
+    {
+        if (std::uncaught_exceptions() > unwinding && parser.translating())
+            ++parser.literalsLeftOpen;
+    }
+    ParserBase& parser;
+    int unwinding;
+};
+
+// A list or dict literal's rule: a syntax error leaves no expression level
+// behind, and counts the literal as left open.
+struct LiteralScope : OpenLiteral {
+    explicit LiteralScope(ParserBase& parser) : OpenLiteral(parser) {}
+    ExpressionLevelScope levels;
+};
+
 // A value whose rule recovers from a syntax error in it (a condition, an
 // argument): what the error left of it is "null" once the rule ends.
 struct RecoveredValue {
@@ -403,6 +502,22 @@ struct RecoveredValue {
     bool translating;
     int start;
     bool complete = false;
+};
+
+// A condition: a value that recovers, and the mark of a broken one reset;
+// it is done where what ends it follows (requireConditionEnd).
+struct RecoveredCondition : RecoveredValue {
+    explicit RecoveredCondition(ParserBase& parser) : RecoveredValue(parser), parser(parser)
+    {
+        parser.conditionBroken = false;
+    }
+    void done()
+    {
+        if (translating)
+            parser.requireConditionEnd();
+        RecoveredValue::done();
+    }
+    ParserBase& parser;
 };
 
 // An operand after "~" or "not": one more level of nesting, which of the
@@ -487,6 +602,12 @@ struct CallFrameGuard {
 // What was open before a part of a do statement's case form.
 struct OpenedBefore : OpenedState {
     OpenedBefore() : OpenedState(saveOpened()) {}
+};
+
+// A catch line: the class and the name it reads start empty, so that its
+// handler knows what it read.
+struct CatchHead {
+    CatchHead();
 };
 
 // A case of a do statement: its first token and what was open before it.

@@ -93,8 +93,7 @@ void restoreOpened(const OpenedState& opened)
     generatorCounter = opened.generatorCounter;
     // what the statement left half written ends its line, and the blocks
     // it opened are closed
-    if (newlineState == 0)
-        emitNewline();
+    emitNewlineOnce();
     while (phpClosers.size() > opened.phpBlocks) {
         emitIndented(phpClosers.back());
         emitNewline();
@@ -107,6 +106,7 @@ void restoreOpened(const OpenedState& opened)
 namespace {
 struct Open {
     int closer;
+    int column;       // of its keyword
     bool testLines;   // a composite if, past its tested value
 };
 std::vector<Open> openClosers;
@@ -114,9 +114,9 @@ std::vector<Open> openClosers;
 
 // ifStatement, whileStatement, doStatement, errorStatement, tryStatement,
 // forStatement: held for the statement, whose closing keyword is then no stray
-OpenStatement::OpenStatement(int closer) : depth_(openClosers.size())
+OpenStatement::OpenStatement(int closer, int column) : depth_(openClosers.size())
 {
-    openClosers.push_back({closer, false});
+    openClosers.push_back({closer, column, false});
 }
 
 OpenStatement::~OpenStatement() { openClosers.resize(depth_); }
@@ -128,6 +128,24 @@ bool openStatementTakes(int type)
 {
     for (const Open& open : openClosers)
         if (open.closer == type)
+            return true;
+    return false;
+}
+
+// The block loops: a closing keyword ends the innermost statement's block,
+// whichever it is, when a statement is open
+bool anyStatementOpen() { return !openClosers.empty(); }
+
+// closerAhead: where the innermost statement's keyword stands (0: none open)
+int innermostStatementColumn() { return openClosers.empty() ? 0 : openClosers.back().column; }
+
+// blockCloser: a closing keyword that is not the innermost statement's
+bool enclosingStatementCloser(int type, int column)
+{
+    if (openClosers.empty() || openClosers.back().column == column)
+        return false;
+    for (size_t i = openClosers.size() - 1; i > 0; --i)
+        if (openClosers[i - 1].closer == type && openClosers[i - 1].column == column)
             return true;
     return false;
 }
@@ -380,6 +398,15 @@ void skipCaseBlock(const TokenCursor& tokens)
         skipFrom(tokens, {}, false, true, true);
     else
         skipRestOfLine(tokens);
+}
+
+// blockAbsent: whether the block of the innermost open statement, from its
+// first line on, closes with its closer before the code ends (looked at only)
+bool innermostBlockCloses(const TokenCursor& tokens)
+{
+    if (openClosers.empty())
+        return false;
+    return skipFrom(tokens, {openClosers.back().closer}, true, false);
 }
 
 // skipBadStatement: the rest of a compound statement whose header is bad
@@ -654,6 +681,19 @@ void openCatchBlock()
     resetExpressions();
 }
 
+// catchHead: after a syntax error in it (the class and the name start empty)
+// writes nothing; the class and the variable it did not read are Exception
+// and $_e
+void fillCatchHead()
+{
+    if (qualifiedClassName.empty()) {
+        qualifiedClassName = "Exception";
+        currentType = typeObject;
+    }
+    if (currentIdentifier.empty())
+        currentIdentifier = "_e";
+}
+
 // tryStatement: ... "/try"
 // writes: }, or } finally {} for a try without a catch
 void closeTryStatement(bool caught)
@@ -827,6 +867,14 @@ void writeCollectionHeader()
     else
         emitForeachHeader(currentType == typeVar ? eitherKindCollection(collection) : collection,
                           forVariable, forValueVariable, forKeyValue != 0);
+    openPhpBlock("}");
+}
+
+// forHeader: after a syntax error in it
+// writes: while(false) and {, a loop that does not run
+void writeIdleLoopHeader()
+{
+    emitIdleLoopHeader();
     openPhpBlock("}");
 }
 

@@ -39,14 +39,14 @@ struct OpenedState {
 OpenedState saveOpened();
 void restoreOpened(const OpenedState& opened);
 
-// The compound statements open, by the closing keyword of each: a closing
-// keyword that none of them has is stray, reported and skipped where it
-// stands, and the block around it goes on. So is a line that begins with a
-// comparison, unless the innermost of them is a composite if (whose test
-// lines begin so).
+// The compound statements open, by the closing keyword of each and the
+// column of their keyword: a closing keyword where none of them is open is
+// stray, reported and skipped where it stands, and the block around it goes
+// on. So is a line that begins with a comparison, unless the innermost of
+// them is a composite if (whose test lines begin so).
 class OpenStatement {
 public:
-    explicit OpenStatement(int closer);
+    OpenStatement(int closer, int column);
     ~OpenStatement();
     OpenStatement(const OpenStatement&) = delete;
     OpenStatement& operator=(const OpenStatement&) = delete;
@@ -55,6 +55,12 @@ private:
     size_t depth_;
 };
 bool openStatementTakes(int type);
+bool anyStatementOpen();
+int innermostStatementColumn();
+// A closing keyword, at `column`, that is not the innermost statement's:
+// true when it is an enclosing statement's, written under its keyword and
+// not under the innermost one's (the innermost one's closer is missing).
+bool enclosingStatementCloser(int type, int column);
 bool testLinesOpen();
 // A token that begins a one-line body on a header's line.
 bool isOneLineStart(int type);
@@ -90,6 +96,10 @@ void skipCompoundStatement(const TokenCursor& tokens);
 // The same from inside the header of a block-form statement of the given
 // keyword: the rest of the header, the block and its closing line.
 void skipBlockAfterHeader(const TokenCursor& tokens, int keyword);
+// Whether the block of the innermost open statement, which begins at the
+// first token, closes with its closing keyword (or a while's step) before
+// the end of the code; looks only.
+bool innermostBlockCloses(const TokenCursor& tokens);
 // Whether the rest of the line holds a one-line body (a one-line start
 // before any ":").
 bool lineHoldsOneLineBody(const TokenCursor& tokens);
@@ -159,6 +169,9 @@ void beginCatch();
 // scope around the try statement; then the catch block opens.
 void openCatchBlock();
 void closeTryStatement(bool caught);
+// After a syntax error in a catch line: what it did not read, Exception and
+// $_e in its place.
+void fillCatchHead();
 
 // --- Global
 void writeGlobalStatement(const std::string& name);
@@ -180,6 +193,8 @@ void beginCollectionLoop();
 // After the collection (an empty one written null).
 void writeCollectionHeader();
 void endForStatement();
+// In place of a header a syntax error broke: a loop that does not run.
+void writeIdleLoopHeader();
 
 // --- The steps of the statement rules
 // One-line bodies (which mark the header as holding its body) and nested

@@ -4,7 +4,10 @@
 
 #include <antlr/ParserSharedInputState.hpp>
 #include <antlr/RecognitionException.hpp>
+#include <antlr/CommonToken.hpp>
 #include <antlr/TokenStreamRecognitionException.hpp>
+
+#include "VelandroTokenTypes.hpp"
 
 using antlr::RefToken;
 using antlr::TokenBuffer;
@@ -46,30 +49,50 @@ void TokenQueue::fill(size_t at)
                 continue;
         }
         RefToken token;
-        bool guessing = guessing_ && *guessing_ > 0;
-        BufferLexer::Position before{};
-        if (guessing && lexer_)
-            before = lexer_->position();
         try {
             token = source_->nextToken();
         } catch (antlr::TokenStreamRecognitionException& ex) {
-            // A syntactic predicate catches recognition errors only: a
-            // lexical error met while it guesses would leave the parser
-            // guessing for good, and every handler would pass it on. For
-            // the guess it is a failed match; the lexer, put back where the
-            // token began, meets it again when the parse itself gets there.
-            if (guessing) {
-                if (lexer_)
-                    lexer_->moveTo(before);
+            if (lexer_) {
+                token = lexicalErrorToken(ex);
+            } else if (guessing_ && *guessing_ > 0) {
+                // Another token stream: a syntactic predicate catches
+                // recognition errors only, and a lexical error met while it
+                // guesses would leave the parser guessing for good. For the
+                // guess it is a failed match.
                 throw antlr::RecognitionException(
                     ex.getMessage(), ex.getFilename(), ex.getLine(), ex.getColumn());
+            } else {
+                throw;
             }
-            throw;
         }
         quick_[size_] = QuickToken{token->getType(), 0, 0, 0, nullptr};
         objects_[size_] = token;
         ++size_;
     }
+}
+
+// The lexer's error, and the rest of its line, as one token the grammar
+// takes nowhere: the parser reports it where it meets it (its text is the
+// report, in the runtime's form) and goes on at the next line. The report
+// stands where the error is, or, for a text left open over lines, where
+// the text began.
+RefToken TokenQueue::lexicalErrorToken(const antlr::TokenStreamRecognitionException& ex)
+{
+    BufferLexer::Position start = lexer_->skipFailedLine();
+    int line = ex.getLine(), column = ex.getColumn();
+    if (line != start.line) {
+        line = start.line;
+        column = start.column;
+    }
+    std::string report =
+        antlr::RecognitionException(ex.getMessage(), ex.getFilename(), line, column).toString();
+    for (char& c : report)
+        if (c == '\n' || c == '\r')
+            c = ' ';
+    RefToken token(new antlr::CommonToken(VelandroTokenTypes::VOCAB, report));
+    token->setLine(line);
+    token->setColumn(column);
+    return token;
 }
 
 void TokenQueue::materialize(size_t at)

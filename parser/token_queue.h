@@ -16,6 +16,7 @@
 #include <antlr/MismatchedTokenException.hpp>
 #include <antlr/TokenBuffer.hpp>
 #include <antlr/TokenStream.hpp>
+#include <antlr/TokenStreamRecognitionException.hpp>
 
 #include "lexer/buffer_lexer.h"
 
@@ -32,8 +33,8 @@ public:
     }
     TokenQueue(const TokenQueue&) = delete;
     TokenQueue& operator=(const TokenQueue&) = delete;
-    // The parser's guessing depth (inputState->guessing), read when the
-    // lexer fails.
+    // The parser's guessing depth (inputState->guessing), read when a token
+    // stream other than the lexer fails.
     void watchGuessing(const int* guessing) { guessing_ = guessing; }
 
     VELP_INLINE int type(unsigned int i) {
@@ -51,6 +52,13 @@ public:
         if (!objects_[at])
             objects_[at] = lexer_->tokenFor(quick_[at]);
         return objects_[at];
+    }
+    // The column of the token, without making its object.
+    int column(unsigned int i) {
+        size_t at = head_ + i - 1;
+        if (at >= size_)
+            fill(at);
+        return quick_[at].text ? quick_[at].column : objects_[at]->getColumn();
     }
     // A consumed token is let go at once unless a mark may come back to
     // it, so the lexer's pool can hand it out again. The consumed ones are
@@ -104,6 +112,9 @@ private:
     static constexpr size_t kCompactAt = 256;
     static constexpr size_t kBatch = 64;
     void fill(size_t at);
+    // A lexical error reaches the parser as a token of type VOCAB, which no
+    // rule takes.
+    antlr::RefToken lexicalErrorToken(const antlr::TokenStreamRecognitionException& ex);
     void compact();
     void materialize(size_t at);
     void release(size_t at);
@@ -149,6 +160,7 @@ public:
     void rewind(unsigned int pos) final { queue_.rewind(pos); }
     size_t movedTokens() const { return queue_.movedTokens(); }
     int previousType() const { return queue_.previousType(); }
+    int columnOf(unsigned int i) { return queue_.column(i); }
     size_t tokenPosition() const { return queue_.position(); }
     // The text of the token the rule has just matched (TokenQueue::matchedText).
     std::string_view matchedText() { return queue_.matchedText(); }

@@ -500,14 +500,14 @@ TEST_F(EnvironmentTest, PageTextNeverRunsAsPhp)
           "<?vel print 2 ?>\n");
     VelpResult r = velp({"-qcw", "page"});
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.out, "page.vel L2: syntax error\npage.vel L4: syntax error\n"
-                     "page.php, compiled 7 lines, there are 2 errors\n");
+    EXPECT_EQ(r.out, "page.php, compiled 7 lines, there are 2 errors\n");
+    EXPECT_EQ(r.err, "page.vel:2:22: expecting ''~'', found ''?''\n"
+                     "page.vel:4:20: expecting ''`'', found ''?''\n");
     std::string command = "cd '" + dir_ + "' && php -q page.php > served.txt";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    // the template cut short prints an empty text
+    // the print of the template cut short costs its line
     EXPECT_EQ(read("served.txt"), "<p>a</p>\n"
                                   "<p><?php echo \"RUN\"; ?></p>\n"
-                                  "\n"
                                   "<p><?php echo \"RUN\"; ?></p>\n"
                                   "<?php echo \"RUN\"; ?>\n"
                                   "2\n");

@@ -115,6 +115,18 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     CommandResult lint = runCommand("php -l " + expectedPhp);
     EXPECT_EQ(lint.status, 0) << expectedPhp << " fails php -l:\n" << lint.out << lint.err;
 
+    // no two empty lines (or lines of blanks) in a row, but in a page's text
+    if (rule == StartRule::sourceFile) {
+        std::istringstream lines(result.php);
+        std::string line;
+        bool empty = false;
+        for (int number = 1; std::getline(lines, line); ++number) {
+            bool blank = line.find_first_not_of(' ') == std::string::npos;
+            EXPECT_FALSE(blank && empty) << expectedPhp << ":" << number << ": a second empty line";
+            empty = blank;
+        }
+    }
+
     Expected expected = readDiagnostics(file);
     EXPECT_FALSE(result.escaped);
     EXPECT_TRUE(result.closed);
@@ -126,8 +138,9 @@ TEST_P(GoldenCase, TranslatesAsExpected)
     std::string expectedRun = sibling(file, ".run");
     if (fs::exists(expectedRun)) {
         std::string input = fs::exists(sibling(file, ".in")) ? readFile(sibling(file, ".in")) : "";
+        // a program that does not end fails the case, and ends
         CommandResult run = runCommand(
-            "cd " + folder + " && php -d display_errors=stderr -d error_reporting=-1 -q " + target,
+            "cd " + folder + " && timeout 60 php -d display_errors=stderr -d error_reporting=-1 -q " + target,
             input);
         if (rewriting && run.status == 0 && run.err.empty())
             rewriteIfChanged(expectedRun, run.out);

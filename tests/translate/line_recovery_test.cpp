@@ -9,10 +9,13 @@
 // original only where it differs with the line gone, and the reports on
 // other lines may only be those that the line's absence brings.
 //
+// The mistakes in a program's structure follow below (StructureRecovery).
+//
 // VELP_RECOVERY_SHARE=1 ./translate_tests --gtest_filter='LineRecoveryShare.*'
-// prints the share of spoiled lines that cost only their own line, and
-// those that cost more.
+// prints the share of spoiled lines (and of structural mistakes) that cost
+// only their own line, by way of spoiling, and those that cost more.
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -29,6 +32,7 @@
 #include "VelandroLexer.hpp"
 #include "VelandroTokenTypes.hpp"
 #include "harness.h"
+#include "parser/statement_actions.h"
 
 namespace fs = std::filesystem;
 
@@ -39,6 +43,7 @@ using T = VelandroTokenTypes;
 struct Token {
     int type;
     int line;
+    int column;
     int lastLine;   // the line its text ends on
     std::string text;
 };
@@ -59,7 +64,8 @@ std::vector<Token> tokensOf(const std::string& text, bool page)
             int ends = static_cast<int>(std::count(body.begin(), body.end(), '\n'));
             if (token->getType() == T::EOL || token->getType() == T::Q_COMMENT)
                 ends = 0;   // its own line end
-            tokens.push_back({token->getType(), token->getLine(), token->getLine() + ends, body});
+            tokens.push_back({token->getType(), token->getLine(), token->getColumn(), token->getLine() + ends,
+                              body});
         }
     } catch (const antlr::ANTLRException&) {
         tokens.clear();
@@ -233,19 +239,64 @@ Reports reportsOf(const Translation& t, const std::string& name, int line)
     return reports;
 }
 
+// The lines of two texts, and how many first and how many last lines they
+// share (the two runs not overlapping).
+struct SharedEnds {
+    std::vector<std::string> x, y;
+    size_t start = 0, end = 0;
+    SharedEnds(const std::string& a, const std::string& b) : x(splitLines(a)), y(splitLines(b))
+    {
+        while (start < x.size() && start < y.size() && x[start] == y[start])
+            ++start;
+        while (end < x.size() - start && end < y.size() - start
+               && x[x.size() - 1 - end] == y[y.size() - 1 - end])
+            ++end;
+    }
+};
+
+// What a spoiled translation costs beside its own line: a translation that
+// did not end, a report on another line that `expected` has not, a line
+// count other than `lines`.
+void costOtherwise(std::ostream& cost, const Translation& t, const Reports& reports, const Reports& expected,
+                   int lines)
+{
+    if (t.escaped || !t.closed)
+        cost << " the translation did not end;";
+    for (const std::string& row : reports.elsewhere)
+        if (expected.elsewhere.count(row) < reports.elsewhere.count(row)) {
+            cost << " a report on another line (" << row << ");";
+            break;
+        }
+    if (t.lines != lines)
+        cost << " " << t.lines - 1 << " lines counted instead of " << lines - 1 << ";";
+}
+
 // How many lines of `a` are not among its first or last lines that `b` has
-// as well (the two runs not overlapping).
+// as well.
 size_t linesNotShared(const std::string& a, const std::string& b)
 {
-    std::vector<std::string> x = splitLines(a), y = splitLines(b);
-    size_t start = 0;
-    while (start < x.size() && start < y.size() && x[start] == y[start])
-        ++start;
-    size_t end = 0;
-    while (end < x.size() - start && end < y.size() - start
-           && x[x.size() - 1 - end] == y[y.size() - 1 - end])
-        ++end;
-    return x.size() - start - end;
+    SharedEnds ends(a, b);
+    return ends.x.size() - ends.start - ends.end;
+}
+
+// How many lines of `a` are not in `b`, in their order (the lines a longest
+// common run of lines leaves out), between their first and last lines
+// that `b` shares.
+size_t linesLost(const std::string& a, const std::string& b)
+{
+    SharedEnds ends(a, b);
+    const std::vector<std::string>& x = ends.x;
+    const std::vector<std::string>& y = ends.y;
+    size_t start = ends.start;
+    size_t n = x.size() - start - ends.end, m = y.size() - start - ends.end;
+    if (n == 0 || m == 0 || n * m > 1000000)
+        return n;
+    std::vector<std::vector<size_t>> common(n + 1, std::vector<size_t>(m + 1, 0));
+    for (size_t i = 1; i <= n; ++i)
+        for (size_t j = 1; j <= m; ++j)
+            common[i][j] = x[start + i - 1] == y[start + j - 1] ? common[i - 1][j - 1] + 1
+                                                                 : std::max(common[i - 1][j], common[i][j - 1]);
+    return n - common[n][m];
 }
 
 struct Source {
@@ -270,19 +321,11 @@ std::string costBeyondLine(const Source& source, const std::string& name, int li
     Reports reports = reportsOf(t, name, line);
     Reports absent = reportsOf(without, name, line);
     std::ostringstream cost;
-    if (t.escaped || !t.closed)
-        cost << " the translation did not end;";
     if (reports.syntaxOnLine == 0)
         cost << " no syntax error reported on it;";
     if (reports.syntaxOnLine > 1)
         cost << " " << reports.syntaxOnLine << " syntax errors;";
-    for (const std::string& row : reports.elsewhere)
-        if (absent.elsewhere.count(row) < reports.elsewhere.count(row)) {
-            cost << " a report on another line (" << row << ");";
-            break;
-        }
-    if (t.lines != original.lines)
-        cost << " " << t.lines - 1 << " lines counted instead of " << original.lines - 1 << ";";
+    costOtherwise(cost, t, reports, absent, original.lines);
     if (spoil.keepsStatement) {
         if (t.php != original.php)
             cost << " the PHP changed;";
@@ -366,6 +409,675 @@ INSTANTIATE_TEST_SUITE_P(Sources, LineRecovery, testing::ValuesIn(silentSources(
                              return goldenCaseName(info.param);
                          });
 
+// --- Mistakes in a program's structure
+//
+// The same sources, each spoiled once in its structure: a C-style "==" in a
+// condition, a stray ")" after a block header, a block closed by the wrong
+// closing keyword, a function without its final "return", a class without
+// its "/class", a lexical mistake, a text left open, an include or extern
+// line after code, a "return" in a try block. Each must cost one report, at
+// the mistake's line (for a missing closer, where it is found missing), and
+// nothing else: the reports on other lines, the line count and the PHP are
+// those of a reference source that says what the mistake should leave (the
+// condition null, the header whole, the line gone), and the PHP passes
+// "php -l". A sample of the program generator's programs is spoiled too.
+
+// A source as the structural spoils read it: its lines, its tokens, the
+// tokens of each line and the line of its end.
+struct SourceView {
+    std::vector<std::string> lines;
+    std::vector<Token> tokens;
+    std::vector<std::vector<size_t>> onLine;   // by line - 1: the tokens that begin there
+    int endLine = 0;                           // the line of the end of the input
+    bool hasTemplate = false;
+
+    explicit SourceView(const Source& source)
+        : lines(splitLines(source.text)), tokens(tokensOf(source.text, source.page))
+    {
+        onLine.resize(lines.size() + 1);
+        for (size_t i = 0; i < tokens.size(); ++i) {
+            if (tokens[i].line >= 1 && static_cast<size_t>(tokens[i].line) <= onLine.size())
+                onLine[static_cast<size_t>(tokens[i].line - 1)].push_back(i);
+            hasTemplate = hasTemplate || tokens[i].type == T::TEMPLATE;
+        }
+        endLine = static_cast<int>(lines.size()) + 1;
+    }
+    // The tokens of line `line` (1-based), none past the end.
+    const std::vector<size_t>& at(int line) const
+    {
+        static const std::vector<size_t> none;
+        return line >= 1 && static_cast<size_t>(line) <= onLine.size()
+            ? onLine[static_cast<size_t>(line - 1)] : none;
+    }
+    int firstType(int line) const { return at(line).empty() ? 0 : tokens[at(line)[0]].type; }
+    int secondType(int line) const { return at(line).size() < 2 ? 0 : tokens[at(line)[1]].type; }
+    int column(int line) const { return at(line).empty() ? 0 : tokens[at(line)[0]].column; }
+    // The first line after `line` that holds code (no empty line, no
+    // comment line); 0 at the end.
+    int nextCodeLine(int line) const
+    {
+        for (int l = line + 1; l <= static_cast<int>(lines.size()); ++l)
+            if (!at(l).empty() && firstType(l) != T::EOL && firstType(l) != T::Q_COMMENT)
+                return l;
+        return 0;
+    }
+    // Whether the line ends with its line end right after its last token
+    // (no "#" comment, nothing carried over), and holds no "?>".
+    bool plainLine(int line) const
+    {
+        const std::vector<size_t>& t = at(line);
+        if (t.empty() || tokens[t.back()].type != T::EOL)
+            return false;
+        for (size_t i : t)
+            if (tokens[i].lastLine != tokens[i].line || tokens[i].type == T::CLOSEVEL
+                || tokens[i].type == T::OPENVEL || tokens[i].type == T::HTML)
+                return false;
+        return true;
+    }
+    // The text of a line with its columns from..to (1-based, to excluded)
+    // replaced.
+    std::string replaced(int line, int from, int to, const std::string& by) const
+    {
+        const std::string& text = lines[static_cast<size_t>(line - 1)];
+        return text.substr(0, static_cast<size_t>(from - 1)) + by + text.substr(static_cast<size_t>(to - 1));
+    }
+    const std::string& text(int line) const { return lines[static_cast<size_t>(line - 1)]; }
+    std::string indentOf(int line) const { return std::string(static_cast<size_t>(column(line) - 1), ' '); }
+};
+
+// One spoiled source: its text, the line of its one report, the source it
+// must translate like, and the spoiled line for the failure's message.
+struct SpoiledSource {
+    std::string text;
+    int line;
+    std::string reference;
+    std::string lineText;
+};
+
+std::string withLine(const std::vector<std::string>& lines, int line, const std::string& text)
+{
+    std::vector<std::string> copy = lines;
+    copy[static_cast<size_t>(line - 1)] = text;
+    return joinLines(copy);
+}
+
+std::string withLinesAfter(const std::vector<std::string>& lines, int line,
+                           const std::vector<std::string>& inserted)
+{
+    std::vector<std::string> copy = lines;
+    copy.insert(copy.begin() + line, inserted.begin(), inserted.end());
+    return joinLines(copy);
+}
+
+// How a token changes the depth of open brackets.
+int bracketDepthStep(int type)
+{
+    switch (type) {
+    case T::LEFTPAR: case T::LEFTSQUARE: case T::LEFTCURLY: return 1;
+    case T::RIGHTPAR: case T::RIGHTSQUARE: case T::RIGHTCURLY: return -1;
+    default: return 0;
+    }
+}
+
+bool isTypeKeyword(int type) { return type >= T::LITERAL_void && type <= T::LITERAL_object; }
+
+bool beginsTestLineOf(int type)
+{
+    switch (type) {
+    case T::EQUAL: case T::NOT_EQUAL: case T::PASDIFF: case T::GREATER: case T::LESS_EQUAL:
+    case T::GREAT_EQUAL: case T::LITERAL_in:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The tokens of the condition that begins at token `from` of its line: up
+// to a ":", a one-line body or the line end outside brackets. Empty when the
+// condition goes on on the next line.
+std::vector<size_t> conditionTokens(const SourceView& view, int line, size_t from)
+{
+    const std::vector<size_t>& t = view.at(line);
+    std::vector<size_t> condition;
+    int depth = 0;
+    for (size_t k = from; k < t.size(); ++k) {
+        int type = view.tokens[t[k]].type;
+        if (depth == 0 && (type == T::COLON || type == T::EOL || type == T::SEMI || isOneLineStart(type)))
+            return type == T::EOL && !condition.empty() && continuesLine(view.tokens[condition.back()].type)
+                ? std::vector<size_t>() : condition;
+        depth += bracketDepthStep(type);
+        condition.push_back(t[k]);
+    }
+    return {};
+}
+
+// Where a line's condition begins (the token after its keyword), or 0 when
+// the line begins no condition: if, while, case, until, "/do while".
+size_t conditionStart(const SourceView& view, int line)
+{
+    int first = view.firstType(line), second = view.secondType(line);
+    if (first == T::LITERAL_if || first == T::LITERAL_case || first == T::LITERAL_until)
+        return 1;
+    if (first == T::LITERAL_while && second != T::LITERAL_forever)
+        return 1;
+    if (first == T::SLASHDO && second == T::LITERAL_while && view.at(line).size() > 2
+        && view.tokens[view.at(line)[2]].type != T::LITERAL_forever)
+        return 2;
+    return 0;
+}
+
+// The block headers: keyword, function and class lines.
+bool isFunctionHead(const SourceView& view, int line)
+{
+    const std::vector<size_t>& t = view.at(line);
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+        int type = view.tokens[t[k]].type;
+        if (type == T::EQUAL || type == T::DOT || type == T::EQIF || type == T::COLON)
+            return false;
+        if (view.tokens[t[k + 1]].type == T::LEFTPAR) {
+            int before = k > 0 ? view.tokens[t[k - 1]].type : 0;
+            return type == T::ID && k >= 1
+                && (before == T::ID || isTypeKeyword(before) || before == T::RIGHTSQUARE
+                    || before == T::LITERAL_string);
+        }
+    }
+    return false;
+}
+
+// A block header whose line ends right after it (its block on the next lines).
+bool isBlockHeadLine(const SourceView& view, int line)
+{
+    if (!view.plainLine(line))
+        return false;
+    const std::vector<size_t>& t = view.at(line);
+    int first = view.firstType(line);
+    switch (first) {
+    case T::LITERAL_do: case T::LITERAL_try: case T::LITERAL_else:
+        return t.size() == 2;
+    case T::LITERAL_catch: case T::LITERAL_class:
+        return true;
+    case T::LITERAL_if: case T::LITERAL_while: case T::LITERAL_for: case T::LITERAL_case: {
+        int depth = 0;
+        for (size_t k = 1; k < t.size(); ++k) {
+            int type = view.tokens[t[k]].type;
+            if (depth == 0 && (type == T::COLON || isOneLineStart(type)))
+                return false;
+            depth += bracketDepthStep(type);
+        }
+        return true;
+    }
+    default:
+        return t.size() >= 2 && view.tokens[t[t.size() - 2]].type == T::RIGHTPAR && isFunctionHead(view, line);
+    }
+}
+
+// The condition of a header replaced by null: what a broken condition leaves
+// (true after "until", so that the loop ends).
+std::string nullCondition(const SourceView& view, int line, const std::vector<size_t>& condition)
+{
+    const Token& first = view.tokens[condition.front()];
+    const Token& last = view.tokens[condition.back()];
+    const char* value = view.firstType(line) == T::LITERAL_until ? "true" : "null";
+    return withLine(view.lines, line,
+                    view.replaced(line, first.column, last.column + static_cast<int>(last.text.size()), value));
+}
+
+std::vector<SpoiledSource> doubleEquals(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        size_t start = conditionStart(view, line);
+        if (start == 0 || !view.plainLine(line))
+            continue;
+        // the tested value of a composite if holds no comparison
+        if (view.firstType(line) == T::LITERAL_if && beginsTestLineOf(view.firstType(view.nextCodeLine(line))))
+            continue;
+        std::vector<size_t> condition = conditionTokens(view, line, start);
+        if (condition.empty())
+            continue;
+        std::string text;
+        int depth = 0;
+        for (size_t i : condition) {
+            const Token& token = view.tokens[i];
+            if (depth == 0 && token.type == T::EQUAL) {
+                text = view.replaced(line, token.column, token.column + 1, "==");
+                break;
+            }
+            depth += bracketDepthStep(token.type);
+        }
+        if (text.empty()) {
+            const Token& last = view.tokens[condition.back()];
+            int end = last.column + static_cast<int>(last.text.size());
+            text = view.replaced(line, end, end, " == 0");
+        }
+        spoiled.push_back({withLine(view.lines, line, text), line, nullCondition(view, line, condition), text});
+    }
+    return spoiled;
+}
+
+std::vector<SpoiledSource> strayParenAfterHeader(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        if (!isBlockHeadLine(view, line))
+            continue;
+        std::string text = view.text(line) + " )";
+        // a broken condition is null, a broken for loop runs not at all;
+        // any other header stands whole
+        std::string reference = joinLines(view.lines);
+        size_t start = conditionStart(view, line);
+        if (start != 0) {
+            std::vector<size_t> condition = conditionTokens(view, line, start);
+            if (condition.empty())
+                continue;
+            reference = nullCondition(view, line, condition);
+        }
+        spoiled.push_back({withLine(view.lines, line, text), line, reference, text});
+    }
+    return spoiled;
+}
+
+bool isBlockCloser(int type)
+{
+    return type == T::SLASHIF || type == T::SLASHWHILE || type == T::SLASHFOR || type == T::SLASHDO
+        || type == T::SLASHTRY || type == T::SLASHERROR;
+}
+
+std::vector<SpoiledSource> wrongCloser(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    int count = 0;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        int type = view.firstType(line);
+        if (!isBlockCloser(type) || !view.plainLine(line))
+            continue;
+        const Token& closer = view.tokens[view.at(line)[0]];
+        std::string by;
+        if (++count % 3 == 0) {
+            // misspelt: its word backwards ("/fi")
+            by = "/" + std::string(closer.text.rbegin(), closer.text.rend() - 1);
+        } else {
+            switch (type) {
+            case T::SLASHIF: by = "/for"; break;
+            case T::SLASHWHILE: by = "/for"; break;
+            case T::SLASHFOR: by = "/while"; break;
+            case T::SLASHDO: by = "/while"; break;
+            default: by = "/if"; break;
+            }
+        }
+        std::string text = view.replaced(line, closer.column, closer.column + static_cast<int>(closer.text.size()), by);
+        spoiled.push_back({withLine(view.lines, line, text), line, joinLines(view.lines), text});
+    }
+    return spoiled;
+}
+
+// Whether a line of code could stand in a class body (a member, whatever
+// it means there).
+bool standsInClassBody(const SourceView& view, int line)
+{
+    int first = view.firstType(line), second = view.secondType(line);
+    switch (first) {
+    case T::LITERAL_static: case T::LITERAL_private: case T::LITERAL_protected: case T::LITERAL_volatile:
+    case T::LITERAL_const: case T::LITERAL_java: case T::LITERAL_javax:
+        return true;
+    case T::ID:
+        return second == T::ID || second == T::LEFTSQUARE || second == T::COMMA;
+    default:
+        return isTypeKeyword(first);
+    }
+}
+
+std::vector<SpoiledSource> missingFinalReturn(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    int lineCount = static_cast<int>(view.lines.size());
+    for (int head = 1; head <= lineCount; ++head) {
+        if (!isBlockHeadLine(view, head) || !isFunctionHead(view, head))
+            continue;
+        int first = view.nextCodeLine(head);
+        if (first == 0)
+            continue;
+        int body = view.column(first);
+        int ret = 0;
+        for (int l = first; l != 0 && l <= lineCount; l = view.nextCodeLine(l)) {
+            if (view.column(l) < body)
+                break;
+            if (view.column(l) == body && view.firstType(l) == T::LITERAL_return) {
+                ret = l;
+                break;
+            }
+        }
+        if (ret == 0 || !view.plainLine(ret))
+            continue;
+        const std::vector<size_t>& t = view.at(ret);
+        if (continuesLine(view.tokens[t[t.size() - 2]].type))
+            continue;
+        // what ends it instead: the next definition, "/class", a class, or
+        // the end of the input
+        int next = view.nextCodeLine(ret);
+        int found = view.endLine;
+        if (next != 0) {
+            int type = view.firstType(next);
+            bool definition = view.column(next) == view.column(head)
+                && ((isBlockHeadLine(view, next) && isFunctionHead(view, next)) || type == T::LITERAL_class);
+            if (!definition && type != T::SLASHCLASS)
+                continue;
+            found = next;
+        }
+        spoiled.push_back({withLine(view.lines, ret, ""), found, joinLines(view.lines), view.text(ret)});
+    }
+    return spoiled;
+}
+
+std::vector<SpoiledSource> missingClassEnd(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    std::vector<bool> classes;   // open, each an extern class or not
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        int first = view.firstType(line);
+        if (first == T::LITERAL_class || (first == T::LITERAL_extern && view.secondType(line) == T::LITERAL_class))
+            classes.push_back(first == T::LITERAL_extern);
+        if (first != T::SLASHCLASS || classes.empty())
+            continue;
+        bool isExtern = classes.back();
+        classes.pop_back();
+        if (isExtern || !view.plainLine(line) || view.at(line).size() != 2)
+            continue;
+        int next = view.nextCodeLine(line);
+        if (next != 0 && standsInClassBody(view, next))
+            continue;
+        spoiled.push_back({withLine(view.lines, line, ""), next != 0 ? next : view.endLine,
+                           joinLines(view.lines), view.text(line)});
+    }
+    return spoiled;
+}
+
+std::vector<SpoiledSource> lineAfterCode(const SourceView& view, const std::vector<StatementLine>& statements)
+{
+    static const std::vector<std::vector<std::string>> misplaced = {
+        {"include \"extra.vel\""}, {"extern int extraValue"}, {"import \"extra.php\""},
+        {"extern", "   int extraValue", "/extern"}, {"using Extra"},
+    };
+    std::vector<SpoiledSource> spoiled;
+    size_t n = 0;
+    for (const StatementLine& at : statements) {
+        const std::vector<std::string>& lines = misplaced[n++ % misplaced.size()];
+        std::vector<std::string> inserted, empty(lines.size());
+        for (const std::string& l : lines)
+            inserted.push_back(view.indentOf(at.line) + l);
+        spoiled.push_back({withLinesAfter(view.lines, at.line, inserted), at.line + 1,
+                           withLinesAfter(view.lines, at.line, empty), inserted[0]});
+    }
+    return spoiled;
+}
+
+// Each statement line with one of `endings` after it in turn, which costs
+// the line: what it leaves is the source with the line gone.
+std::vector<SpoiledSource> withEndings(const SourceView& view, const std::vector<StatementLine>& statements,
+                                       const std::vector<std::string>& endings)
+{
+    std::vector<SpoiledSource> spoiled;
+    size_t n = 0;
+    for (const StatementLine& at : statements) {
+        std::string ending = endings[n++ % endings.size()];
+        // a template goes on over lines: only one no later backquote closes
+        if (ending.find('`') != std::string::npos && view.hasTemplate)
+            ending = endings[0];
+        std::string text = view.text(at.line) + ending;
+        spoiled.push_back({withLine(view.lines, at.line, text), at.line, withLine(view.lines, at.line, ""), text});
+    }
+    return spoiled;
+}
+
+std::vector<SpoiledSource> lexicalMistake(const SourceView& view, const std::vector<StatementLine>& statements)
+{
+    return withEndings(view, statements, {" % 2", " !", ", \"\\q\""});
+}
+
+std::vector<SpoiledSource> textLeftOpen(const SourceView& view, const std::vector<StatementLine>& statements)
+{
+    return withEndings(view, statements, {" + \"open", " + 'open", " + `open"});
+}
+
+std::vector<SpoiledSource> returnInTry(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        int first = view.firstType(line);
+        if ((first != T::LITERAL_try && first != T::LITERAL_catch) || !isBlockHeadLine(view, line))
+            continue;
+        int next = view.nextCodeLine(line);
+        std::string indent = next != 0 && view.column(next) > view.column(line)
+            ? view.indentOf(next) : view.indentOf(line) + "   ";
+        spoiled.push_back({withLinesAfter(view.lines, line, {indent + "return"}), line + 1,
+                           withLinesAfter(view.lines, line, {""}), indent + "return"});
+    }
+    return spoiled;
+}
+
+// How the PHP of a spoiled source is held against its reference's.
+enum class Compare {
+    same,       // the same PHP
+    near,       // the same but for a few lines where the mistake stood
+    noMoreLost  // no more of the original's lines lost than with the line gone
+};
+
+struct StructuralSpoil {
+    const char* what;
+    Compare compare;
+    std::vector<SpoiledSource> (*places)(const SourceView&, const std::vector<StatementLine>&);
+};
+
+const StructuralSpoil structuralSpoils[] = {
+    {"a == in a condition", Compare::near, [](auto& view, auto&) { return doubleEquals(view); }},
+    {"a stray ) after a header", Compare::near, [](auto& view, auto&) { return strayParenAfterHeader(view); }},
+    {"a wrong closer", Compare::same, [](auto& view, auto&) { return wrongCloser(view); }},
+    {"a removed final return", Compare::near, [](auto& view, auto&) { return missingFinalReturn(view); }},
+    {"a removed /class", Compare::near, [](auto& view, auto&) { return missingClassEnd(view); }},
+    {"a lexical mistake", Compare::noMoreLost, [](auto& view, auto& lines) { return lexicalMistake(view, lines); }},
+    {"a text left open", Compare::noMoreLost, [](auto& view, auto& lines) { return textLeftOpen(view, lines); }},
+    {"an include or extern after code", Compare::same,
+     [](auto& view, auto& lines) { return lineAfterCode(view, lines); }},
+    {"a return in a try", Compare::near, [](auto& view, auto&) { return returnInTry(view); }},
+};
+
+// The lines a mistake may change near its place (a header written anew, as
+// a text loop's lines with the temporary of its text and the global lines
+// of the names it reads, a return gone).
+constexpr size_t nearSlack = 5;
+
+// The PHP without its empty lines (or lines of blanks), which a mistake may
+// move (a class's closing brace and an empty line in another order), and
+// with the temporaries' numbers gone: a broken text loop takes none.
+std::string comparable(const std::string& php)
+{
+    std::string kept;
+    for (const std::string& line : splitLines(php)) {
+        if (line.find_first_not_of(' ') == std::string::npos)
+            continue;
+        for (size_t i = 0; i < line.size(); ++i) {
+            kept += line[i];
+            if (line.compare(i, 3, "$_I") == 0) {
+                kept += "_I";
+                for (i += 3; i < line.size() && std::isdigit(static_cast<unsigned char>(line[i])); ++i) {}
+                --i;
+            }
+        }
+        kept += "\n";
+    }
+    return kept;
+}
+
+// Whether two empty lines (or lines of blanks) follow each other.
+bool twoEmptyLines(const std::string& php)
+{
+    bool empty = false;
+    for (const std::string& line : splitLines(php)) {
+        bool blank = line.find_first_not_of(' ') == std::string::npos;
+        if (blank && empty)
+            return true;
+        empty = blank;
+    }
+    return false;
+}
+
+// Compiles each PHP text as "php -l" does, in one PHP process: the indexes
+// of those that fail.
+std::set<size_t> failingLint(const std::vector<std::string>& texts)
+{
+    std::set<size_t> failing;
+    if (texts.empty())
+        return failing;
+    std::string folder = makeTempFolder();
+    for (size_t i = 0; i < texts.size(); ++i)
+        writeFile(folder + "/" + std::to_string(i) + ".php", texts[i]);
+    CommandResult lint = runCommand("php -d opcache.enable_cli=1 " VELP_SOURCE_DIR "/tests/translate/lint_each.php "
+                                    + folder);
+    fs::remove_all(folder);
+    std::istringstream names(lint.out);
+    std::string name;
+    while (names >> name)
+        failing.insert(static_cast<size_t>(std::stoul(name)));
+    if (lint.status != 0)
+        ADD_FAILURE() << "lint_each.php failed: " << lint.err;
+    return failing;
+}
+
+struct StructuralOutcome {
+    std::map<std::string, int> spoiled;   // by kind
+    std::vector<std::pair<std::string, std::string>> failures;   // kind, what it cost
+};
+
+// Every structural spoil of a source, at most `perKind` places of each kind
+// (spread over the source), translated and held against its reference.
+StructuralOutcome spoilStructure(const Source& source, size_t perKind = 0)
+{
+    StructuralOutcome outcome;
+    std::string name = source.file.stem().string() + ".vel";
+    StartRule rule = source.page ? StartRule::webPage : StartRule::sourceFile;
+    SourceView view(source);
+    std::vector<StatementLine> statements = statementLines(view.tokens);
+    startRun();
+    Translation original = translate(source.text, name, rule);
+    struct Checked {
+        const StructuralSpoil* spoil;
+        std::string cost;
+        std::string lineText;
+        int line;
+        size_t lint;   // the index of its PHP among those to lint, or none
+    };
+    constexpr size_t none = static_cast<size_t>(-1);
+    std::vector<Checked> checked;
+    std::vector<std::string> toLint;
+    std::map<std::string, size_t> lintIndex;
+    for (const StructuralSpoil& spoil : structuralSpoils) {
+        std::vector<SpoiledSource> places = spoil.places(view, statements);
+        if (perKind != 0 && places.size() > perKind) {
+            std::vector<SpoiledSource> spread;
+            for (size_t k = 0; k < perKind; ++k)
+                spread.push_back(places[k * places.size() / perKind]);
+            places.swap(spread);
+        }
+        for (const SpoiledSource& place : places) {
+            startRun();
+            Translation t = translate(place.text, name, rule);
+            startRun();
+            Translation reference = translate(place.reference, name, rule);
+            Reports reports = reportsOf(t, name, place.line);
+            Reports expected = reportsOf(reference, name, place.line);
+            std::ostringstream cost;
+            if (reports.onLine != expected.onLine + 1)
+                cost << " " << reports.onLine << " reports on its line;";
+            costOtherwise(cost, t, reports, expected, reference.lines);
+            std::string php = comparable(t.php), expectedPhp = comparable(reference.php);
+            switch (spoil.compare) {
+            case Compare::same:
+                if (php != expectedPhp)
+                    cost << " the PHP differs from the reference's;";
+                break;
+            case Compare::near:
+                if (linesLost(expectedPhp, php) > nearSlack || linesLost(php, expectedPhp) > nearSlack)
+                    cost << " PHP of other statements changed;";
+                break;
+            case Compare::noMoreLost: {
+                std::string originalPhp = comparable(original.php);
+                if (linesNotShared(originalPhp, php) > linesNotShared(originalPhp, expectedPhp))
+                    cost << " PHP of other statements lost;";
+                break;
+            }
+            }
+            if (twoEmptyLines(t.php))
+                cost << " two empty lines in a row;";
+            size_t lint = none;
+            if (t.php != original.php) {
+                auto found = lintIndex.emplace(t.php, toLint.size());
+                if (found.second)
+                    toLint.push_back(t.php);
+                lint = found.first->second;
+            }
+            checked.push_back({&spoil, cost.str(),
+                               place.lineText + "\n" + t.err.substr(0, 300) + t.out.substr(0, 300), place.line, lint});
+        }
+    }
+    std::set<size_t> failing = failingLint(toLint);
+    for (Checked& c : checked) {
+        std::string cost = c.cost;
+        if (c.lint != none && failing.count(c.lint))
+            cost += " the PHP fails php -l;";
+        ++outcome.spoiled[c.spoil->what];
+        if (!cost.empty())
+            outcome.failures.push_back(
+                {c.spoil->what, source.file.parent_path().filename().string() + "/" + source.file.filename().string()
+                                    + ":" + std::to_string(c.line) + " with " + c.spoil->what + ":" + cost + "\n    "
+                                    + c.lineText});
+    }
+    return outcome;
+}
+
+class StructureRecovery : public testing::TestWithParam<fs::path> {};
+
+TEST_P(StructureRecovery, MistakeCostsOnlyItsLine)
+{
+    StructuralOutcome outcome = spoilStructure(load(GetParam()));
+    for (const auto& failure : outcome.failures)
+        ADD_FAILURE() << failure.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, StructureRecovery, testing::ValuesIn(silentSources()),
+                         [](const testing::TestParamInfo<fs::path>& info) {
+                             return goldenCaseName(info.param);
+                         });
+
+// The generator's programs of a few fixed seeds, each printed by one run of
+// the generator: those velp translates without a diagnostic.
+constexpr int generatedSeeds[] = {3, 11, 29, 47, 83, 131, 202};
+constexpr size_t generatedPlacesPerKind = 12;
+
+Source generatedSource(int seed)
+{
+    CommandResult printed =
+        runCommand("php " VELP_SOURCE_DIR "/tests/gen/velgen.php --print --seed " + std::to_string(seed));
+    std::string text = printed.out.substr(0, printed.out.find("--- input\n"));
+    return {fs::path("generated") / ("seed" + std::to_string(seed) + ".vel"), false, text};
+}
+
+class GeneratedStructureRecovery : public testing::TestWithParam<int> {};
+
+TEST_P(GeneratedStructureRecovery, MistakeCostsOnlyItsLine)
+{
+    Source source = generatedSource(GetParam());
+    ASSERT_FALSE(source.text.empty());
+    startRun();
+    Translation clean = translate(source.text, source.file.filename().string());
+    if (clean.errors != 0)
+        GTEST_SKIP() << "the program has diagnostics of its own";
+    StructuralOutcome outcome = spoilStructure(source, generatedPlacesPerKind);
+    for (const auto& failure : outcome.failures)
+        ADD_FAILURE() << failure.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedStructureRecovery, testing::ValuesIn(generatedSeeds));
+
 // A "#" comment after a complete statement, wherever the statement stands,
 // is one syntax error at the "#": the PHP and the line count are those of
 // the same code without the comment, also where the end of a page's code
@@ -441,6 +1153,37 @@ TEST(LineRecoveryShare, Measure)
         std::cout << "  " << spoil.what << ": " << byWay[spoil.what].first << " of "
                   << total / static_cast<int>(std::size(spoils)) << " cost more\n";
     for (const std::string& failure : failures)
+        std::cout << failure << "\n";
+
+    // the structural spoils, on the same sources and the generator's sample
+    std::map<std::string, int> spoiled, costly;
+    std::vector<std::string> structural;
+    auto count = [&](const StructuralOutcome& outcome) {
+        for (const auto& kind : outcome.spoiled)
+            spoiled[kind.first] += kind.second;
+        for (const auto& failure : outcome.failures) {
+            ++costly[failure.first];
+            structural.push_back(failure.second);
+        }
+    };
+    for (const fs::path& file : silentSources())
+        count(spoilStructure(load(file)));
+    for (int seed : generatedSeeds) {
+        Source source = generatedSource(seed);
+        startRun();
+        if (translate(source.text, source.file.filename().string()).errors == 0)
+            count(spoilStructure(source, generatedPlacesPerKind));
+    }
+    int all = 0;
+    for (const auto& kind : spoiled)
+        all += kind.second;
+    std::cout << "structural mistakes: " << all << ", costing only their own line: "
+              << all - static_cast<int>(structural.size()) << " ("
+              << (all ? 100.0 * (all - static_cast<double>(structural.size())) / all : 0.0) << "%)\n";
+    for (const StructuralSpoil& spoil : structuralSpoils)
+        std::cout << "  " << spoil.what << ": " << costly[spoil.what] << " of " << spoiled[spoil.what]
+                  << " cost more\n";
+    for (const std::string& failure : structural)
         std::cout << failure << "\n";
 }
 

@@ -85,7 +85,8 @@ TEST(MethodHeads, OnlyLineStartsUpToTheClassEnd)
 TEST(MethodHeads, ALexicalErrorAheadIsMetWhereItStands)
 {
     // the heads are read past an unended template: the parse still meets
-    // its error on its own line, and the method before it is defined
+    // its error on its own line, the method before it is defined, and so
+    // is the one after it
     startRun();
     Translation t = translate("class P\n"
                               "   int f() return later(1)\n"
@@ -95,7 +96,8 @@ TEST(MethodHeads, ALexicalErrorAheadIsMetWhereItStands)
                               "/class\n",
                               "t.vel");
     EXPECT_NE(t.php.find("$this->later(1)"), std::string::npos) << t.php;
-    EXPECT_EQ(t.out, "t.vel L4: bad declaration syntax\n");
+    EXPECT_EQ(t.err, "t.vel:4:21: expecting ''`'', found 'EOF'\n");
+    EXPECT_NE(t.php.find("function h()"), std::string::npos) << t.php;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The parser's token queue: the lexer's direct path keeps no token object,
 // so LT(i) makes one; it must stay the one token while the parser can come
-// back to it, keep its text as long as anything holds it, and the lexical
-// errors must reach the parser as before.
+// back to it, keep its text as long as anything holds it, and a lexical
+// error reaches the parser as a token that stands for the rest of its line.
 #include <memory>
 #include <sstream>
 #include <string>
@@ -157,33 +157,30 @@ TEST(TokenQueue, StreamInputGivesTheSameTokens)
     EXPECT_EQ(first.LA(1), antlr::Token::EOF_TYPE);
 }
 
-// A lexical error is the lexer's own, unless the parser is guessing: then
-// it is a failed match, and the parse itself meets the error again.
-TEST(TokenQueue, LexicalErrorWhileGuessingIsARecognitionFailure)
+// A lexical error reaches the parser as one token of type VOCAB, which no
+// rule takes, standing for the rest of its line: its text is the report, in
+// the runtime's form, at the error's place; the line end and the next line
+// follow, whether a guess read it first or not. A text left open over lines
+// costs the line it began on.
+TEST(TokenQueue, LexicalErrorIsATokenForTheRestOfItsLine)
 {
-    MemoryInput input("a\n  %");
+    MemoryInput input("a\n  %b c\nd `open\ne\n");
     VelandroLexer lexer(input);
     lexer.setFilename("p.vel");
     Probe parser(lexer);
     EXPECT_EQ(parser.LA(2), VelandroTokenTypes::EOL);
     parser.guess(1);
-    try {
-        parser.LA(3);
-        FAIL() << "no error";
-    } catch (const antlr::TokenStreamRecognitionException&) {
-        FAIL() << "the lexer's error escaped a guess";
-    } catch (const antlr::RecognitionException& e) {
-        EXPECT_EQ(e.getLine(), 2);
-        EXPECT_EQ(e.getColumn(), 3);
-    }
+    EXPECT_EQ(parser.LA(3), VelandroTokenTypes::VOCAB);
     parser.guess(0);
-    try {
-        parser.LA(3);
-        FAIL() << "no error";
-    } catch (const antlr::TokenStreamRecognitionException& e) {
-        EXPECT_EQ(e.toString(), "p.vel:2:3: unexpected char: '%'");
-    }
-    EXPECT_EQ(parser.LA(1), VelandroTokenTypes::ID);
+    RefToken bad = parser.LT(3);
+    EXPECT_EQ(describe(bad), std::to_string(VelandroTokenTypes::VOCAB) + " [p.vel:2:3: unexpected char: '%'] 2:3");
+    EXPECT_EQ(parser.LA(4), VelandroTokenTypes::EOL);
+    EXPECT_EQ(describe(parser.LT(5)), std::to_string(VelandroTokenTypes::ID) + " [d] 3:1");
+    EXPECT_EQ(parser.LA(6), VelandroTokenTypes::VOCAB);
+    EXPECT_EQ(parser.LT(6)->getLine(), 3);
+    EXPECT_EQ(parser.LT(6)->getColumn(), 3);
+    EXPECT_EQ(parser.LA(7), VelandroTokenTypes::EOL);
+    EXPECT_EQ(describe(parser.LT(8)), std::to_string(VelandroTokenTypes::ID) + " [e] 4:1");
 }
 
 }  // namespace

@@ -13,7 +13,6 @@ class Base
    }
 }
 
-
 class Order extends Base
 {
    var $total=0;

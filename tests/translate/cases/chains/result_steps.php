@@ -13,7 +13,6 @@ static    $made=0;
    }
 }
 
-
 class Part
 {
    var $name="part";
@@ -30,7 +29,6 @@ function __construct(){
    $this->tag=new Tag();
 }
 }
-
 
 class Order extends Part
 {

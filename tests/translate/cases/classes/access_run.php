@@ -20,7 +20,6 @@ protected    function inner()
    }
 }
 
-
 class Child extends Base
 {
    function peek()

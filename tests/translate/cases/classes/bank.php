@@ -1,6 +1,5 @@
 <?php
 
-
 class Refused extends Exception
 {
    function __construct($why= 0)
@@ -9,7 +8,6 @@ class Refused extends Exception
       return;
    }
 }
-
 
 class Account
 {

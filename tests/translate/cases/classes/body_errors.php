@@ -4,7 +4,7 @@ class A
 
 {
    var $x=1;
-   function f()
+   function f($a)
    {
       $this->x=$a;
       return $this->x;
@@ -15,7 +15,11 @@ class A
       $this->x=3;
       return $this->x;
    }
+}
 
+class Inner
+
+{
    function h()
    {
       
@@ -32,5 +36,6 @@ class B
 {
    var $y=2;
 }
+echo k(), "\n";
 
 ?>

@@ -17,7 +17,6 @@ class Box
    }
 }
 
-
 class Crate
 {
    var $first;

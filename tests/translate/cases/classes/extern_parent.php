@@ -1,6 +1,5 @@
 <?php
 
-
 class MyError extends Exception
 {
    var $extra=2;
@@ -10,7 +9,6 @@ class MyError extends Exception
       return;
    }
 }
-
 
 class Quiet extends Exception
 {

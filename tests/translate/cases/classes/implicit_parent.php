@@ -14,7 +14,6 @@ function __construct(){
 }
 }
 
-
 class Big extends Box
 {
    var $size=0;
@@ -25,7 +24,6 @@ class Big extends Box
       return;
    }
 }
-
 
 class Huge extends Big
 {

@@ -21,7 +21,6 @@ static    $made=0;
    }
 }
 
-
 class Square extends Shape
 {
    var $side=0;

@@ -13,7 +13,6 @@ protected    function p()
    }
 }
 
-
 class B extends A
 {
    function f()

@@ -12,7 +12,6 @@ class Counter
    }
 }
 
-
 class Item
 {
    var $name="";
@@ -22,7 +21,6 @@ class Item
       return;
    }
 }
-
 
 class Base
 {
@@ -36,7 +34,6 @@ class Base
       return;
    }
 }
-
 
 class Derived extends Base
 {
@@ -63,7 +60,6 @@ class Derived extends Base
       return;
    }
 }
-
 
 class Further extends Derived
 {

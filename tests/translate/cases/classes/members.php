@@ -24,7 +24,6 @@ function __construct(){
 }
 }
 
-
 class B extends A
 {
    function setup()
@@ -36,7 +35,6 @@ class B extends A
       return;
    }
 }
-
 
 class D
 {

@@ -7,7 +7,6 @@ class A
    function f()
    {
       $this->x=1;
-      
    }
 }
 

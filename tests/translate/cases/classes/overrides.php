@@ -25,7 +25,6 @@ private    function q()
    }
 }
 
-
 class C extends A
 {
    function area($x=2)

@@ -45,7 +45,6 @@ class Early extends Late
    }
 }
 
-
 class Late extends Exception
 {
    var $extra2;
@@ -59,7 +58,6 @@ parent::__construct();
 }
 }
 
-
 class Plain extends Base
 {
    function __construct($a= 0)
@@ -68,7 +66,6 @@ class Plain extends Base
       return;
    }
 }
-
 
 class Base
 {
@@ -79,7 +76,6 @@ class Base
    }
 }
 
-
 class Bare extends Hollow
 {
    function __construct()
@@ -88,7 +84,6 @@ class Bare extends Hollow
       return;
    }
 }
-
 
 class Hollow
 {

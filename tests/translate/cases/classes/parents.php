@@ -22,7 +22,6 @@ class Circle extends Shape
    }
 }
 
-
 class Square extends Shape
 {
    var $side=2;
@@ -36,7 +35,6 @@ if(method_exists(get_parent_class(__CLASS__),"__construct"))parent::__construct(
    $this->corner=new Item();
 }
 }
-
 
 class Shape
 {
@@ -59,7 +57,6 @@ class Shape
    }
 }
 
-
 class Oops extends Exception
 {
    var $extra=5;
@@ -73,7 +70,6 @@ class Oops extends Exception
       return $this->getMessage()." ".strval($this->extra);
    }
 }
-
 
 class Quiet extends RuntimeException
 {

@@ -13,7 +13,6 @@ class Smallest extends SplMinHeap
    }
 }
 
-
 class Largest extends SplMaxHeap
 {
    #[\ReturnTypeWillChange]
@@ -29,7 +28,6 @@ protected    function compare($a,$b)
       return;
    }
 }
-
 
 class Bag extends ArrayObject
 {

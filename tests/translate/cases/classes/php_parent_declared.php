@@ -2,7 +2,6 @@
 // PHP's class declared by an extern block is still PHP's: a class extending
 // it declares PHP's typed property again with its type
 
-
 class Refused extends Exception
 {
    var int $line=5;

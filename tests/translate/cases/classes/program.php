@@ -22,7 +22,6 @@ function __construct(){
 }
 Box::$shared=new Item();
 
-
 class Big extends Box
 {
    var $label="big";

@@ -17,7 +17,6 @@ class Child extends Plain
    }
 }
 
-
 class Made
 {
    var $p;
@@ -25,7 +24,6 @@ function __construct(){
    $this->p=new Plain();
 }
 }
-
 
 class Deep extends Made
 {

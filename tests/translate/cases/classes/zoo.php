@@ -25,7 +25,6 @@ static    function total()
    }
 }
 
-
 class Dog extends Animal
 {
    function __construct($n= 0)
@@ -39,7 +38,6 @@ class Dog extends Animal
    }
 }
 
-
 class Cat extends Animal
 {
    function speak()
@@ -47,7 +45,6 @@ class Cat extends Animal
       return "meow";
    }
 }
-
 
 class Node
 {

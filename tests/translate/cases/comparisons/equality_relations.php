@@ -29,7 +29,6 @@ else
    echo "f != (f or t)", "\n";
 }
 
-
 if($t!=($f||$t))
 {
    echo "t != (f or t)", "\n";
@@ -39,7 +38,6 @@ else
    echo "t = (f or t)", "\n";
 }
 
-
 if($n===(1|2))
 {
    echo "n = 3", "\n";
@@ -48,7 +46,6 @@ else
 {
    echo "n != 3", "\n";
 }
-
 
 if($i===(1+2))
 {

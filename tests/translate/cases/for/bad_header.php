@@ -4,9 +4,15 @@
 $i=0;
 for($i=1;$i<=2;$i++)
 {
-   
+   while(false)
+   {
+      echo $i, "\n";
+   }
    echo "in", "\n";
-   
+   while(false)
+   {
+      echo "never", "\n";
+   }
 }
 
 echo "out", "\n";

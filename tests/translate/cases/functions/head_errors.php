@@ -10,9 +10,8 @@ function g($a)
 }
 function h()
 {
+   $y=1;
 }
-
-$y=1;
 function k()
 {
    return 2;
@@ -22,10 +21,9 @@ if(true)
    echo k(), "\n";
 }
 
-
 class C
 {
-   function m()
+   function m($a)
    {
       return 1;
    }

@@ -5,11 +5,16 @@ $x=3;
 $i=0;
 for($i=1;$i<=2;$i++)
 {
-   if($x)
+   if(null)
    {
+      echo "never", "\n";
    }
-   while($x<1)
+   while(null)
    {
+      do
+      {
+         echo "never", "\n";
+      } while(false);
    }
    echo "in for", "\n";
    if($x===3)
@@ -19,18 +24,15 @@ for($i=1;$i<=2;$i++)
    }
 }
 
-if($x>1)
+if(null)
 {
 }
-
 echo "after", "\n";
 do
 {
-   if($x===3)
+   if(null)
    {
-   }
-   if(false)
-   {
+      echo "never", "\n";
    }
    else
    {
@@ -40,11 +42,9 @@ do
    }
    else
    {
-   if($x===4)
+   if(null)
    {
-   }
-   if(false)
-   {
+      echo "never", "\n";
    }
    }}
 }

@@ -66,5 +66,4 @@ else
    echo "other", "\n";
 }
 
-
 ?>

@@ -7,9 +7,7 @@ do
 {
       $n=$n+1;
 }
-while(!($n>4))
-;
-
+while(!(true));
 while($n<9)
 {
    do
@@ -19,9 +17,9 @@ while($n<9)
    } while(false);
 }
 
-
-if($n===1)
+if($n===null)
 {
+   echo "never", "\n";
 }
 
 echo $n, "\n";

@@ -24,5 +24,4 @@ foreach((is_string($w)?str_split($w):$w) as $c)
    echo var_export($c,true), "\n";
 }
 
-
 ?>

@@ -12,5 +12,4 @@ while($i<8)
    } while(false);
 }
 
-
 ?>

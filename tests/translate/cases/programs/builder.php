@@ -14,7 +14,6 @@ class Line
    }
 }
 
-
 class Invoice
 {
    var $customer="nobody";

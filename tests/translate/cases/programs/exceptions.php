@@ -13,7 +13,6 @@ class OutOfStock extends StockError
    }
 }
 
-
 class StockError extends Exception
 {
    var $item="";
@@ -28,7 +27,6 @@ class StockError extends Exception
       return "[".$this->item."] ".$this->getMessage();
    }
 }
-
 
 class Store
 {

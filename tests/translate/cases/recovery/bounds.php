@@ -4,8 +4,6 @@
 $a=array(0,1,2);
 $t="abc";
 
-
-
 print_r(array_slice($a,1,2));echo "\n";
 
 ?>

@@ -9,7 +9,6 @@ class Counter
    {
       $this->count=$this->count+$n;
       
-      
       echo $this->count, "\n";
       return;
    }

@@ -20,9 +20,6 @@ while(null)
    } while(false);
 }
 
-
-
-
 echo "done", "\n";
 
 ?>

@@ -5,7 +5,6 @@ function f($n)
    $n=$n+1;
    global $a;
    
-   
    echo $n, "\n";
    return $n;
 }

@@ -7,7 +7,6 @@ if($x>0)
 {
    $x=$x+1;
    
-   
    echo $x, "\n";
 }
 else

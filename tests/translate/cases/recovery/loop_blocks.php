@@ -5,7 +5,6 @@ for($k=0;$k<=1;$k++)
 {
    $i=$i+$k;
    
-   
    echo $k, "\n";
 }
 
@@ -14,7 +13,6 @@ while($i<3)
    do
    {
       $i=$i+1;
-      
       
       echo $i, "\n";
    } while(false);
@@ -31,7 +29,6 @@ while(null)
 do
 {
       $i=$i-1;
-      
       
       echo $i, "\n";
 }

@@ -9,7 +9,6 @@ if($x===0)
    echo $x, "\n";
 }
 
-
 echo 2, "\n";
 
 echo 3, "\n";

@@ -6,7 +6,6 @@ try
 {   
    $i=$i+1;
    
-   
    echo $i, "\n";
 }
 catch(Exception $e)

@@ -1,2 +1,2 @@
-<p><?php echo 1, "\n" ?>after
+<p><?php echo 1, "\n"; ?>after
 end

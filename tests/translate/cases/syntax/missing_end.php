@@ -1,5 +1,5 @@
 <?php
 echo 1, "\n";
-echo 1, "\n"
+echo 1, "\n";
 
 ?>

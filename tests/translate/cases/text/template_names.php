@@ -14,7 +14,6 @@ static    $made=2;
    }
 }
 
-
 class Crate extends Box
 {
    function tag()

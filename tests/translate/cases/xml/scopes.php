@@ -16,5 +16,4 @@ if(1===1)
    echo var_export($cfg["v"],true), "\n";
 }
 
-
 ?>
