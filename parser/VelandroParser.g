@@ -144,7 +144,7 @@ headerItem
             SLASHEXTERN
         )
         // a stray line keeps the head going
-    |   { !codeEndsHere() }? strayRest
+    |   { !codeEndsHere() }? strayRest[OwnReport::none]
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonLine(ex, first); }
@@ -237,9 +237,9 @@ strayLine
     ;
 
 // The same in a file's head, where those lines are its own, or after the
-// head of a catch line or of a do.
-strayRest
-    :   { reportStrayLine(); }
+// head of a catch line or of a do (reported as a bad do).
+strayRest[OwnReport own]
+    :   { reportStrayLine(own); }
         strayToken
         { skipRestOfLine(); }
     ;
@@ -841,7 +841,7 @@ functionEnd
 // the body still follows, in the function.
 functionHead
     :   { beginParameters(); }
-        LEFTPAR
+        parametersOpen
         functionParameterList
         RIGHTPAR
         { finishParameters(); }
@@ -849,6 +849,17 @@ functionHead
     ;
     exception
     catch [antlr::RecognitionException& ex] { abandonParameters(ex); }
+
+// "(", which a head broken before it may lack (its stray tokens up to
+// the "(" are skipped; without one the rest of its line is the
+// parameters).
+parametersOpen
+{ if (parametersOpenMissing()) return; }
+    :   LEFTPAR
+        // Never taken (the init action takes these tokens): a broken head's
+        // name may have any token after it.
+    |   { false }? ~LEFTPAR
+    ;
 
 functionParameterList
     :   functionParameter
@@ -1339,7 +1350,7 @@ ifStatement
 // else, or a block with an optional else block and "/if".
 ifBody
     :   { resetExpressions(); }
-        condition
+        condition[OwnReport::badIf]
         { openConditionBlock(); }
         (   { beginOneLineIfBody(); }
             oneLineBody
@@ -1365,7 +1376,7 @@ ifBody
 // block), written as a chain of if and else on the value.
 compositeIf
     :   { resetExpressions(); }
-        condition   // one operand: compositeIfAhead saw to that
+        condition[OwnReport::badIf]   // one operand: compositeIfAhead saw to that
         { fillEmptyCondition(); }
         blockStart
         (   lineEnd
@@ -1387,7 +1398,7 @@ compositeTestLine
         (   { beginCompositeComparison(line); }
             comparisonOperator
             { beginCompositeValue(line); }
-            condition
+            condition[OwnReport::badIf]
             { completeCompositeComparison(line); }
         |   "in" inTest
         )
@@ -1413,7 +1424,7 @@ whileStatement
 { CompoundStatement statement(*this); }
     :   "while"
         { beginWhileStatement(); }
-        (   condition
+        (   condition[OwnReport::none]
             { writeWhileCondition(); }
         |   "forever" { writeWhileHead(true); }
             { skipStrayHeaderRest(); }
@@ -1466,7 +1477,7 @@ doStatement
     :   "do"
         { beginDoStatement(); }
         (   options { greedy = true; }
-        :   strayRest
+        :   strayRest[OwnReport::badDoWhile]
         )?
         (   options { greedy = true; }
         :   newLine
@@ -1495,7 +1506,7 @@ doTail
         |   doUntil
         |   "while"
             { beginDoWhile(); }
-            (   condition
+            (   condition[OwnReport::badDoWhile]
                 { writeDoWhileCondition(); }
             |   "forever" { emitText("true)"); }
             )
@@ -1505,7 +1516,7 @@ doTail
 doUntil
     :   "until"
         { beginDoUntil(); }
-        condition
+        condition[OwnReport::badDoWhile]
         { writeDoUntilCondition(); }
     ;
 
@@ -1528,7 +1539,7 @@ firstCase
 { CasePart part(*this); }
     :   "case"
         { beginFirstCase(); }
-        caseBlock
+        caseBlock[OwnReport::caseExpected]
     ;
     exception
     catch [antlr::ANTLRException& ex] { abandonFirstCase(ex, part); }
@@ -1538,15 +1549,15 @@ caseClause
 { CasePart part(*this); }
     :   "case"
         { part.opened = openLaterCase(); }
-        caseBlock
+        caseBlock[OwnReport::caseBlockExpected]
         { incCounter(); }
     ;
     exception
     catch [antlr::ANTLRException& ex] { abandonLaterCase(ex, part); }
 
 // A case's value and its block.
-caseBlock
-    :   condition
+caseBlock[OwnReport own]
+    :   condition[own]
         { openConditionBlock(); }
         blockStart
         nestedBlock
@@ -1621,7 +1632,7 @@ catchHead
         identifierName
         RIGHTPAR
         (   options { greedy = true; }
-        :   strayRest
+        :   strayRest[OwnReport::none]
         )?
     ;
     exception
@@ -1757,17 +1768,18 @@ expression
 
 // The condition of a compound statement, which ends its header or its
 // line. A syntax error in it, or a token after it that ends neither, is
-// reported where it stands and the rest of the condition skipped: the
-// statement goes on with its block, on "null" for the condition (an if or
-// a while with no block after it, no line further right than its keyword
-// and no closer, has an empty one). A syntax error in any other expression but an
-// argument goes to the statement around it.
-condition
-{ RecoveredCondition value(*this); }
+// reported and the rest of the condition skipped: the statement goes on
+// with its block, on "null" for the condition (an if or a while with no
+// block after it, no line further right than its keyword and no closer,
+// has an empty one). The token after it is reported in the words of the
+// statement, where it has some. A syntax error in any other expression
+// but an argument goes to the statement around it.
+condition[OwnReport own]
+{ RecoveredCondition value(*this, own); }
     :   expression { value.done(); }
     ;
     exception
-    catch [antlr::RecognitionException& ex] { abandonCondition(ex); }
+    catch [antlr::RecognitionException& ex] { abandonCondition(ex, value); }
 
 logicalOperator
     :   orOperator

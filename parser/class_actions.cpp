@@ -468,8 +468,27 @@ bool isModifier(int token)
            token == T::LITERAL_const;
 }
 
+// (read ahead) a head of one result type without its "(", at its name:
+// its parameters up to the ")" that ends its line ("int get int w)")
+bool parametersEndLine(HeadReader reader)
+{
+    reader.next();
+    FunctionRecord read;
+    bool more = !reader.take(T::RIGHTPAR);
+    while (more && reader.readParameter(read)) {
+        if (reader.take(T::RIGHTPAR))
+            more = false;
+        else if (!reader.take(T::COMMA))
+            return false;
+    }
+    return !more && (reader.type() == T::EOL || reader.type() == T::Q_COMMENT);
+}
+
 // (read ahead) functionDefinition: (modifier)* typeSpec (comma typeSpec)* ID "(" ...
-// A head at the start of a line; false when the line begins none.
+// A head at the start of a line; false when the line begins none. A head
+// of one result type broken before its "(", whose parameters end its line
+// with ")", is read too: the parser takes it for a head where its body
+// follows.
 bool readHead(HeadReader& reader, MethodHead& head)
 {
     uint32_t staticMark = 0;
@@ -489,13 +508,16 @@ bool readHead(HeadReader& reader, MethodHead& head)
             return false;
         results.push_back(code);
     }
-    if (reader.type() != T::ID || reader.type(1) != T::LEFTPAR)
+    if (reader.type() != T::ID)
+        return false;
+    bool open = reader.type(1) == T::LEFTPAR;
+    if (!open && (results.size() != 1 || !parametersEndLine(reader)))
         return false;
     FunctionRecord* record = new FunctionRecord(reader.text());
     record->staticMark = staticMark;
     record->returnTypes = results;
     record->resultClassIndex = resultClass;
-    reader.next(2);
+    reader.next(open ? 2 : 1);
     head.record = record;
     head.parametersRead = false;
     if (reader.take(T::RIGHTPAR)) {

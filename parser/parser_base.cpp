@@ -151,20 +151,43 @@ void ParserBase::reportError(const antlr::RecognitionException& ex)
     // its line is the same error, reported once.
     if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
         return;
-    // A lexical error (a token of type VOCAB) is reported in the lexer's
-    // words, also where a decision failed on the token before it.
-    antlr::RefToken lexical;
-    const antlr::RefToken* token = tokenOf(ex);
-    if (token && *token && (*token)->getType() == T::VOCAB)
-        lexical = *token;
-    for (unsigned int i = 1; i <= 2 && !lexical; ++i)
-        if (LA(i) == T::VOCAB && LT(i)->getLine() == ex.getLine())
-            lexical = LT(i);
+    // A lexical error is reported in the lexer's words.
+    antlr::RefToken lexical = lexicalErrorOf(ex);
     if (lexical)
         std::cerr << lexical->getText() << std::endl;
     else
         antlr::LLkParser::reportError(ex);
     ++errorCount;
+}
+
+// abandonCondition, reportStrayLine: a syntax error after an if's, a do's or
+// a case's condition, or after "do"
+// writes nothing; prints the statement's message and counts the error
+void ParserBase::reportError(const antlr::RecognitionException& ex, OwnReport own)
+{
+    if (own == OwnReport::none || lexicalErrorOf(ex)) {
+        reportError(ex);
+        return;
+    }
+    if (atTooDeepStop() || !firstErrorOfLine(ex.getLine()))
+        return;
+    switch (own) {
+    case OwnReport::badIf: reportBadSyntax(Msg::wordIf); break;
+    case OwnReport::badDoWhile: reportBadSyntax(Msg::wordDoWhile); break;
+    case OwnReport::caseExpected: ::reportError(Msg::caseExpected); break;
+    default: ::reportError(Msg::caseBlockExpected); break;
+    }
+}
+
+antlr::RefToken ParserBase::lexicalErrorOf(const antlr::RecognitionException& ex)
+{
+    const antlr::RefToken* token = tokenOf(ex);
+    if (token && *token && (*token)->getType() == T::VOCAB)
+        return *token;
+    for (unsigned int i = 1; i <= 2; ++i)
+        if (LA(i) == T::VOCAB && LT(i)->getLine() == ex.getLine())
+            return LT(i);
+    return antlr::RefToken();
 }
 
 // reportError, and the handlers that report a bad statement in words
@@ -765,10 +788,10 @@ bool ParserBase::openOneLineWhileBody()
     return wrapped;
 }
 
-void ParserBase::reportStrayLine()
+void ParserBase::reportStrayLine(OwnReport own)
 {
     if (!alreadyReported(LT(1)))
-        reportUnexpectedToken();
+        reportError(antlr::NoViableAltException(LT(1), getFilename()), own);
 }
 
 void ParserBase::reportUnexpectedToken()
@@ -912,6 +935,73 @@ void ParserBase::abandonParameters(const antlr::RecognitionException& ex)
         lineNumber += countLineEnds(LT(1)->getText());
         consume();
     }
+}
+
+bool ParserBase::brokenFunctionHeadAhead()
+{
+    if (LA(1) != T::ID || LA(2) == T::LEFTPAR || variablesAhead())
+        return false;
+    unsigned int i = 2;
+    for (; LA(i) != T::EOL && LA(i) != T::Q_COMMENT; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL || type == T::LITERAL_return
+            || type == T::LITERAL_let || type == T::QUESTION)
+            return false;
+    }
+    // line by line: where each begins, the first one setting the body's column
+    int head = definitionColumn, body = 0;
+    bool returned = false;   // the line before was a return at the body's column
+    for (;; ++i) {
+        int type = LA(i);
+        if (type == antlr::Token::EOF_TYPE || type == T::CLOSEVEL)
+            return returned;
+        if (type != T::EOL && type != T::Q_COMMENT)
+            continue;
+        while (LA(i + 1) == T::EOL || LA(i + 1) == T::Q_COMMENT)
+            ++i;
+        int first = LA(i + 1);
+        if (first == antlr::Token::EOF_TYPE || first == T::CLOSEVEL
+            || (first == T::LESSER && LA(i + 2) == T::SLASHSCRIPT))
+            return returned;
+        int column = columnOf(i + 1);
+        if (body == 0) {
+            if (column <= head)
+                return false;
+            body = column;
+        }
+        if (column <= head)
+            return returned || (first == T::LITERAL_return && column == head);
+        returned = first == T::LITERAL_return && column == body;
+    }
+}
+
+void ParserBase::beginFunction()
+{
+    headBroken = LA(1) == T::ID && LA(2) != T::LEFTPAR;
+    if (headBroken && firstErrorOfLine(LT(1)->getLine()))
+        reportBadSyntax(Msg::wordDeclaration);
+    ::beginFunction();
+}
+
+bool ParserBase::parametersOpenMissing()
+{
+    if (!headBroken || !translating()) {
+        // the runtime's mismatch where it is missing
+        if (LA(1) != T::LEFTPAR)
+            match(T::LEFTPAR);
+        return false;
+    }
+    unsigned int i = 1;
+    while (LA(i) != T::LEFTPAR && LA(i) != T::EOL && LA(i) != T::Q_COMMENT && LA(i) != T::CLOSEVEL
+           && LA(i) != antlr::Token::EOF_TYPE)
+        ++i;
+    if (LA(i) != T::LEFTPAR)
+        return true;
+    for (; i > 1; --i) {
+        lineNumber += countLineEnds(LT(1)->getText());
+        consume();
+    }
+    return false;
 }
 
 void ParserBase::beginDeclaration(const TokenPeek* ahead)
@@ -1065,9 +1155,9 @@ void ParserBase::skipStrayHeaderRest()
     skipHeaderRest(false);
 }
 
-void ParserBase::abandonCondition(const antlr::RecognitionException& ex)
+void ParserBase::abandonCondition(const antlr::RecognitionException& ex, const RecoveredCondition& condition)
 {
-    reportError(ex);
+    reportError(ex, condition.report());
     skipHeaderRest(true);
     conditionBroken = true;
 }

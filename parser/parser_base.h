@@ -28,6 +28,11 @@
 #include "semantic/messages.h"
 #include "semantic/types.h"
 
+// Who reports a syntax error in a header: the runtime, or the statement
+// whose handler speaks in its own words (the if, the do and the cases of a
+// do). A lexical error is always reported in the lexer's.
+enum class OwnReport { none, badIf, badDoWhile, caseExpected, caseBlockExpected };
+
 class ParserBase : public BufferParser, public NestingStop {
     using T = VelandroTokenTypes;
 
@@ -60,6 +65,12 @@ public:
     // of coded messages is ::reportError(code).
     void reportError(const antlr::RecognitionException& ex) override;
     using antlr::LLkParser::reportError;
+    // The same in the words of `own`, once a line.
+    void reportError(const antlr::RecognitionException& ex, OwnReport own);
+    // The token of a lexical error that `ex` met, if any (the token queue
+    // makes one a VOCAB token, also where a decision failed on the token
+    // before it).
+    antlr::RefToken lexicalErrorOf(const antlr::RecognitionException& ex);
 
     // For the handlers written in this grammar, which report and return
     // without resynchronising: a rule that consumed nothing (LT(1) is still
@@ -190,11 +201,18 @@ protected:
             after = LA(3);
         return after == T::DOTDOT || after == T::MINMIN;
     }
-    // Whether a function follows the first type (a name and "(", or ",").
+    // Whether a function follows the first type (a name and "(", or ","),
+    // or a function head broken before its "(".
     bool functionAhead()
     {
-        return (LA(1) == T::ID && LA(2) == T::LEFTPAR) || LA(1) == T::COMMA;
+        return (LA(1) == T::ID && LA(2) == T::LEFTPAR) || LA(1) == T::COMMA || brokenFunctionHeadAhead();
     }
+    // Whether the name at LA(1), which no "(" follows and that begins no
+    // variables, is the head of a function broken before its "(": its line
+    // holds no one-line body, the lines after it stand further right than
+    // the definition, and the function's return ends them (at the
+    // definition's column, or as the last of them).
+    bool brokenFunctionHeadAhead();
     // Whether a name and what may follow it in a declaration of one object
     // of a class type starts at LA(1), or of variables of a keyword type
     // (a list of them, or an error-catching value, too); page code may end
@@ -291,8 +309,9 @@ protected:
     // "let" or "?" too) goes in the wrapper the block form has; true then.
     bool openOneLineWhileBody();
     // A syntax error the runtime reports where a statement's closing
-    // keyword or part stands alone (unless a handler just reported it).
-    void reportStrayLine();
+    // keyword or part stands alone (unless a handler just reported it);
+    // after a do's keyword, in the do's words.
+    void reportStrayLine(OwnReport own = OwnReport::none);
     // A syntax error at LT(1), reported in the runtime's form.
     void reportUnexpectedToken();
     // A syntax error at LT(i), thrown (a trial fails there too).
@@ -393,6 +412,14 @@ protected:
     // (a parameter named before the error kept); then what stands after the
     // ")" up to the body.
     void abandonParameters(const antlr::RecognitionException& ex);
+    // A function begins (::beginFunction); a head broken before its "("
+    // (brokenFunctionHeadAhead) is reported as a bad declaration there.
+    void beginFunction();
+    bool headBroken = false;
+    // Before the "(" of the parameters: a broken head's stray tokens up to
+    // its "(" skipped; true where the line holds none (the rest of it is
+    // read as the parameters).
+    bool parametersOpenMissing();
     bool bodyStartsHere();
     // The end of a function's head: what begins its body must follow.
     void requireBodyStart();
@@ -416,7 +443,9 @@ protected:
     // After a header that has no condition ("while forever"): a token that
     // does not end it is reported, and the rest of the header skipped.
     void skipStrayHeaderRest();
-    void abandonCondition(const antlr::RecognitionException& ex);
+    // A broken condition (a token after a whole one reported in the words
+    // of its statement, where it has some).
+    void abandonCondition(const antlr::RecognitionException& ex, const struct RecoveredCondition& condition);
     bool blockAbsent() { return conditionBroken && noBlockAfterHeader(); }
     bool noBlockAfterHeader();
     void abandonForHeader(const antlr::RecognitionException& ex);
@@ -507,17 +536,24 @@ struct RecoveredValue {
 // A condition: a value that recovers, and the mark of a broken one reset;
 // it is done where what ends it follows (requireConditionEnd).
 struct RecoveredCondition : RecoveredValue {
-    explicit RecoveredCondition(ParserBase& parser) : RecoveredValue(parser), parser(parser)
+    RecoveredCondition(ParserBase& parser, OwnReport own) : RecoveredValue(parser), parser(parser), own(own)
     {
         parser.conditionBroken = false;
     }
     void done()
     {
-        if (translating)
+        if (translating) {
+            parsed = true;
             parser.requireConditionEnd();
+        }
         RecoveredValue::done();
     }
+    // Who reports its syntax error: the runtime one inside it, the
+    // statement's own words one after it.
+    OwnReport report() const { return parsed ? own : OwnReport::none; }
     ParserBase& parser;
+    OwnReport own;
+    bool parsed = false;   // whole, up to what ends it
 };
 
 // An operand after "~" or "not": one more level of nesting, which of the

@@ -33,14 +33,14 @@ TEST_F(VelpTest, ABadIfLineIsOneReport) {
           "/if\n");
     VelpResult r = velp({"-q", "bad"});
     EXPECT_EQ(r.code, 1);
-    EXPECT_EQ(r.out, "bad.php, compiled 7 lines, there is 1 error\n");
-    EXPECT_EQ(r.err, "bad.vel:2:6: unexpected token: >\n");
+    EXPECT_EQ(r.out, "bad.vel L2: bad if syntax\nbad.php, compiled 7 lines, there is 1 error\n");
+    EXPECT_EQ(r.err, "");
     // run all the same: the first if on null, the second does its work
     // the program ran, so the exit code is its own
     r = velp({"-qr", "bad"});
     EXPECT_EQ(r.code, 0);
-    EXPECT_EQ(r.out, "bad.php, compiled 7 lines, there is 1 error\n2\n");
-    EXPECT_EQ(r.err, "bad.vel:2:6: unexpected token: >\n");
+    EXPECT_EQ(r.out, "bad.vel L2: bad if syntax\nbad.php, compiled 7 lines, there is 1 error\n2\n");
+    EXPECT_EQ(r.err, "");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -415,12 +416,15 @@ INSTANTIATE_TEST_SUITE_P(Sources, LineRecovery, testing::ValuesIn(silentSources(
 // condition, a stray ")" after a block header, a block closed by the wrong
 // closing keyword, a function without its final "return", a class without
 // its "/class", a lexical mistake, a text left open, an include or extern
-// line after code, a "return" in a try block. Each must cost one report, at
-// the mistake's line (for a missing closer, where it is found missing), and
-// nothing else: the reports on other lines, the line count and the PHP are
-// those of a reference source that says what the mistake should leave (the
-// condition null, the header whole, the line gone), and the PHP passes
-// "php -l". A sample of the program generator's programs is spoiled too.
+// line after code, a "return" in a try block, a function head without its
+// "(". Each must cost one report, at the mistake's line (for a missing
+// closer, where it is found missing), and nothing else: the reports on
+// other lines, the line count and the PHP are those of a reference source
+// that says what the mistake should leave (the condition null, the header
+// whole, the line gone), and the PHP passes "php -l". A header's mistake is
+// reported in the words of its statement where it has some ("bad if
+// syntax", "bad declaration syntax"), else in the runtime's form. A sample
+// of the program generator's programs is spoiled too.
 
 // A source as the structural spoils read it: its lines, its tokens, the
 // tokens of each line and the line of its end.
@@ -483,15 +487,26 @@ struct SourceView {
     }
     const std::string& text(int line) const { return lines[static_cast<size_t>(line - 1)]; }
     std::string indentOf(int line) const { return std::string(static_cast<size_t>(column(line) - 1), ' '); }
+    // The last line before `line` that holds code; 0 at the start.
+    int previousCodeLine(int line) const
+    {
+        for (int l = line - 1; l >= 1; --l)
+            if (!at(l).empty() && firstType(l) != T::EOL && firstType(l) != T::Q_COMMENT)
+                return l;
+        return 0;
+    }
 };
 
 // One spoiled source: its text, the line of its one report, the source it
-// must translate like, and the spoiled line for the failure's message.
+// must translate like, the spoiled line for the failure's message, and,
+// where it is checked, the words of its report: the statement's own, or
+// none for the runtime's form.
 struct SpoiledSource {
     std::string text;
     int line;
     std::string reference;
     std::string lineText;
+    std::optional<std::string> words = std::nullopt;
 };
 
 std::string withLine(const std::vector<std::string>& lines, int line, const std::string& text)
@@ -611,6 +626,24 @@ bool isBlockHeadLine(const SourceView& view, int line)
     }
 }
 
+// The words a syntax error after the condition or the keyword of a header
+// is reported in: an if's, a do's (its until and "/do while" too) and a
+// case's own; the runtime's form ("") for the others.
+std::string headerWords(const SourceView& view, int line)
+{
+    switch (view.firstType(line)) {
+    case T::LITERAL_if:
+        return "bad if syntax";
+    case T::LITERAL_do: case T::LITERAL_until: case T::SLASHDO:
+        return "bad do while syntax";
+    case T::LITERAL_case:
+        return view.firstType(view.previousCodeLine(line)) == T::LITERAL_do ? "case expected"
+                                                                             : "case block expected";
+    default:
+        return "";
+    }
+}
+
 // The condition of a header replaced by null: what a broken condition leaves
 // (true after "until", so that the loop ends).
 std::string nullCondition(const SourceView& view, int line, const std::vector<size_t>& condition)
@@ -650,7 +683,8 @@ std::vector<SpoiledSource> doubleEquals(const SourceView& view)
             int end = last.column + static_cast<int>(last.text.size());
             text = view.replaced(line, end, end, " == 0");
         }
-        spoiled.push_back({withLine(view.lines, line, text), line, nullCondition(view, line, condition), text});
+        spoiled.push_back({withLine(view.lines, line, text), line, nullCondition(view, line, condition), text,
+                           headerWords(view, line)});
     }
     return spoiled;
 }
@@ -672,7 +706,7 @@ std::vector<SpoiledSource> strayParenAfterHeader(const SourceView& view)
                 continue;
             reference = nullCondition(view, line, condition);
         }
-        spoiled.push_back({withLine(view.lines, line, text), line, reference, text});
+        spoiled.push_back({withLine(view.lines, line, text), line, reference, text, headerWords(view, line)});
     }
     return spoiled;
 }
@@ -839,6 +873,50 @@ std::vector<SpoiledSource> textLeftOpen(const SourceView& view, const std::vecto
     return withEndings(view, statements, {" + \"open", " + 'open", " + `open"});
 }
 
+// Whether the lines after a function head stand further right than it and
+// end in its return: at the head's column, or as the last of them.
+bool bodyEndsInReturn(const SourceView& view, int head)
+{
+    int first = view.nextCodeLine(head);
+    if (first == 0 || view.column(first) <= view.column(head))
+        return false;
+    bool returned = false;
+    for (int l = first; l != 0; l = view.nextCodeLine(l)) {
+        if (view.column(l) <= view.column(head))
+            return returned || (view.firstType(l) == T::LITERAL_return && view.column(l) == view.column(head));
+        returned = view.firstType(l) == T::LITERAL_return && view.column(l) == view.column(first);
+    }
+    return returned;
+}
+
+// A function head of one result type without its "(" ("int f int a)"),
+// its body and return after it: the function stands as it was.
+std::vector<SpoiledSource> headWithoutParenthesis(const SourceView& view)
+{
+    std::vector<SpoiledSource> spoiled;
+    for (int line = 1; line <= static_cast<int>(view.lines.size()); ++line) {
+        if (!isBlockHeadLine(view, line) || !isFunctionHead(view, line) || !bodyEndsInReturn(view, line))
+            continue;
+        const Token* paren = nullptr;
+        bool plain = true;   // one "(", no "," before it
+        for (size_t i : view.at(line)) {
+            const Token& token = view.tokens[i];
+            if (token.type == T::LEFTPAR)
+                plain = plain && paren == nullptr;
+            if (token.type == T::LEFTPAR && paren == nullptr)
+                paren = &token;
+            if (token.type == T::COMMA && paren == nullptr)
+                plain = false;
+        }
+        if (paren == nullptr || !plain)
+            continue;
+        std::string text = view.replaced(line, paren->column, paren->column + 1, " ");
+        spoiled.push_back({withLine(view.lines, line, text), line, joinLines(view.lines), text,
+                           "bad declaration syntax"});
+    }
+    return spoiled;
+}
+
 std::vector<SpoiledSource> returnInTry(const SourceView& view)
 {
     std::vector<SpoiledSource> spoiled;
@@ -879,6 +957,7 @@ const StructuralSpoil structuralSpoils[] = {
     {"an include or extern after code", Compare::same,
      [](auto& view, auto& lines) { return lineAfterCode(view, lines); }},
     {"a return in a try", Compare::near, [](auto& view, auto&) { return returnInTry(view); }},
+    {"a head without its (", Compare::same, [](auto& view, auto&) { return headWithoutParenthesis(view); }},
 };
 
 // The lines a mistake may change near its place (a header written anew, as
@@ -988,6 +1067,14 @@ StructuralOutcome spoilStructure(const Source& source, size_t perKind = 0)
             std::ostringstream cost;
             if (reports.onLine != expected.onLine + 1)
                 cost << " " << reports.onLine << " reports on its line;";
+            if (place.words) {
+                std::string at = std::to_string(place.line);
+                bool found = place.words->empty() ? t.err.find(name + ":" + at + ":") != std::string::npos
+                                                  : t.out.find(name + " L" + at + ": " + *place.words + "\n")
+                                                        != std::string::npos;
+                if (!found)
+                    cost << " not reported as " << (place.words->empty() ? "the runtime does" : *place.words) << ";";
+            }
             costOtherwise(cost, t, reports, expected, reference.lines);
             std::string php = comparable(t.php), expectedPhp = comparable(reference.php);
             switch (spoil.compare) {

@@ -52,6 +52,9 @@ TEST(MethodHeads, EachHeadGivesItsSignature)
         {"Other o(Other x, Other[] xs)", {"o", false, {15}, {15, 34}, true}},
         {"int cut(int a, int b = 1 +", {"cut", false, {5}, {5}, false}},
         {"int bad(int a b)", {"bad", false, {5}, {5}, false}},
+        // without its "(", the parameters ending the line with ")"
+        {"int open int a, text b)", {"open", false, {5}, {5, 10}, true}},
+        {"static Other none )", {"none", true, {15}, {}, true}},
     };
     for (const Case& c : cases) {
         std::vector<Head> heads = headsOf(std::string("\n") + c.line + "\n/class\n");
@@ -76,6 +79,11 @@ TEST(MethodHeads, OnlyLineStartsUpToTheClassEnd)
         "   return int h(3)\n"
         "   Box b\n"
         "   int later(int a) return a\n"
+        // without "(": one that goes on after its ")", one with a second
+        // result type, a bad declaration
+        "   int m int a) return a\n"
+        "   int, int n int a)\n"
+        "   int p q\n"
         "/class\n"
         "int after() return 1\n");
     ASSERT_EQ(heads.size(), 1u);

@@ -1,6 +1,8 @@
 <?php
 // A bad block header keeps its block: a for loop that does not run, a do
-// that finds its until, a catch block and a function that open all the same.
+// that finds its until, a catch block and a function that open all the same,
+// also a function or a method whose head is broken before its "(" (a bad
+// declaration line with no body after it stays one).
 
 $a=array(1,2);
 while(false)
@@ -33,9 +35,14 @@ function g($x)
    echo $x, "\n";
    return $x;
 }
+function h($x,$y)
+{
+   $s=$x+$y;
+   echo $s, "\n";
+   return $s;
+}
 
 class Keeper
-
 {
    var $v=1;
    function get($w)
@@ -43,9 +50,19 @@ class Keeper
       echo $w, "\n";
       return $this->v;
    }
+   function twice()
+   {
+      return $this->put(2)*2;
+   }
+   function put($w)
+   {
+      $this->v=$w;
+      return $this->v;
+   }
 }
 
 $kept=new Keeper();
 echo f(1), " ", g(2), " ", $kept->get(3), " ", $n, "\n";
+echo h(1,2), " ", $kept->put(5), " ", $kept->twice(), "\n";
 
 ?>
