@@ -1400,7 +1400,9 @@ compositeTestLine
             { beginCompositeValue(line); }
             condition[OwnReport::badIf]
             { completeCompositeComparison(line); }
-        |   "in" inTest
+        |   "in"
+            { notInFlag = 0; }   // a "not in" of the block before is done
+            inTest
         )
         { openTestLineBlock(); }
         blockStart
