@@ -1,5 +1,6 @@
 #include "emit/declarations.h"
 
+#include <cctype>
 #include <set>
 #include <string_view>
 
@@ -289,6 +290,57 @@ Constructor nearestConstructor(std::string name)
 }
 }  // namespace
 
+namespace {
+bool isNameChar(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// The visibility of a class's static attribute (or method) of that name,
+// found along its parents; -1 when no class of the table shows it (yet).
+int memberVisibilityOf(std::string className, const std::string& member, bool attribute)
+{
+    size_t steps = classTable.size() + 1;
+    while (!className.empty() && steps-- > 0) {
+        int index = classTable.indexOf(className);
+        if (index < 0)
+            break;
+        ClassRecord* record = classTable[index];
+        int found = attribute ? record->findAttribute(member) : record->findMethodIgnoreCase(member);
+        if (found >= 0)
+            return attribute ? record->attributes[found]->visibility : record->methods[found]->visibility;
+        className = record->parentName;
+    }
+    return -1;
+}
+
+// Whether a static attribute's value reads a class's static attribute or
+// calls its static method (Class::$name, Class::name(...)) that is private,
+// protected or not known yet: outside the class only code bound to it may.
+bool readsHiddenMember(const std::string& text)
+{
+    for (size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at + 2)) {
+        size_t start = at;
+        while (start > 0 && isNameChar(text[start - 1]))
+            --start;
+        size_t nameAt = at + 2;
+        bool attribute = nameAt < text.size() && text[nameAt] == '$';
+        if (attribute)
+            ++nameAt;
+        size_t end = nameAt;
+        while (end < text.size() && isNameChar(text[end]))
+            ++end;
+        if (!attribute && (end >= text.size() || text[end] != '('))
+            continue;   // a class constant
+        std::string member = text.substr(nameAt, end - nameAt);
+        if (memberVisibilityOf(text.substr(start, at - start), member, attribute) != visibilityPublic)
+            return true;
+    }
+    return false;
+}
+}  // namespace
+
 bool hasGeneratedConstructor(const std::string& className)
 {
     return generatedConstructors.count(className) != 0;
@@ -359,8 +411,8 @@ void emitClassAttribute(const std::string& name, const std::string& value, bool 
             text.replace(at, 4, owner);
         std::string assignment = owner + "::$" + name + "=" + text + ";";
         // A private or protected one is reached from outside only by code
-        // bound to its class.
-        if (memberVisibility != visibilityPublic)
+        // bound to its class, and so is a value that reads one.
+        if (memberVisibility != visibilityPublic || readsHiddenMember(text))
             assignment = "Closure::bind(function(){" + assignment + "},null,\"" + owner + "\")();";
         headerLines.push_back(assignment + "\n");
         return;

@@ -1043,7 +1043,7 @@ memberCallStatement
 // Targets, an operator, values. A compound operator stands alone between
 // target and value ("x + 1" adds 1 to x).
 assignmentStatement
-{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
+{ AssignmentScope scope; auto first = tokenPosition(); }   // the handler leaves no level behind
     :   { beginAssignment(); }
         lvalue
         { addFirstTarget(); }
@@ -1400,7 +1400,9 @@ compositeTestLine
             { beginCompositeValue(line); }
             condition[OwnReport::badIf]
             { completeCompositeComparison(line); }
-        |   "in" inTest
+        |   "in"
+            { notInFlag = 0; }   // a "not in" of the block before is done
+            inTest
         )
         { openTestLineBlock(); }
         blockStart

@@ -517,6 +517,14 @@ struct LiteralScope : OpenLiteral {
     ExpressionLevelScope levels;
 };
 
+// An assignment statement's rule: a syntax error leaves no expression level
+// behind, and the operator it read ("x + 1") holds for it alone, so a
+// declaration after it is checked as a plain assignment.
+struct AssignmentScope {
+    ExpressionLevelScope levels;
+    ScopedValue<char> plainAfter{assignOperator, '='};
+};
+
 // A value whose rule recovers from a syntax error in it (a condition, an
 // argument): what the error left of it is "null" once the rule ends.
 struct RecoveredValue {

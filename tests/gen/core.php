@@ -127,6 +127,7 @@ final class Name
         public ?string $class = null,    // the class of an object, or the owner of an attribute
         public $value = null,            // a constant's or an enumeration item's value
         public bool $fixed = false,      // not assignable (loop variables)
+        public ?string $owner = null,    // the class that declares an attribute of an object's class
     ) {}
 }
 
@@ -137,15 +138,23 @@ final class Func
     public array $results = [];     // result types ([] for void)
     public ?Closure $body = null;   // fn(Env): value (locals already set)
     public bool $static = false;
+    public string $visibility = 'public';
+    public ?string $returns = null;  // the class of an object it gives
+    public bool $nothing = false;    // it gives nil now and then
     public array $applies = [];     // for a function-typed parameter: the functions it may name
     public function __construct(public string $name, public ?string $class = null) {}
 }
 
+// A class of the program: its own members; what it inherits is found along
+// its parents (Gen::attributesOf, Gen::methodsOf).
 final class ClassInfo
 {
-    public array $attributes = [];  // name => [type, static, default value]
+    // name => [type, static, first value, visibility, the class of an object attribute]
+    public array $attributes = [];
     public array $methods = [];     // name => Func
     public ?Func $constructor = null;
+    public array $pending = [];     // what a constructor sets before its body: fn(Env, ObjRef)
+    public ?string $parent = null;
     public bool $exception = false;
     public function __construct(public string $name) {}
 }

@@ -3,11 +3,12 @@
 
 require_once __DIR__ . '/core.php';
 
-// Texts the generator writes: no "$", quote, backslash or brace, so that a
-// literal means its characters whatever PHP makes of a double-quoted text;
-// some look like numbers, some hold blanks and separators.
+// Texts the generator writes: some look like numbers, some hold blanks and
+// separators, quotes, backslashes, "$", a tab or a line end, and marks that
+// open comments elsewhere.
 const TEXTS = ['a', 'bc', 'xyz', 'hello', '', '1', 'k l', '0', '12', '-3', 'Ab,c', 'a-b', ' pad ', 'q,r,s',
-               'abcabc', '101', 'Mixed Case', 'x y z'];
+               'abcabc', '101', 'Mixed Case', 'x y z', "it's", 'say "hi"', "a\tb", '$5', 'c:\\dir\\', 'cost $n',
+               "two\nlines", 'a // b', '# c', '/* d */', '{x}'];
 const KEYS = ['a', 'b', 'k', 'key', '101', '7', '0', 'x1', 'data2', '-4'];
 
 function lit(string $src, string $type, $value, string $form = 'lit'): E
@@ -15,20 +16,64 @@ function lit(string $src, string $type, $value, string $form = 'lit'): E
     return new E($src, $type, fn() => $value, $form, null, $type === 'int' || $type === 'text');
 }
 
+// A text literal that means $s: in double quotes, with escapes for the
+// quote, the backslash, "$", a tab and a line end (a "$" no name follows
+// may stand alone, a letter may be written in octal), or in single quotes,
+// with escapes for the quote and the backslash.
 function textLit(string $s): E
 {
-    // a value that holds a quote, an escape, a "$" or a line end is no text
-    // a plain literal writes
-    if (preg_match('/["\\\\$\\x00-\\x1f\\x7f]/', $s))
+    if (!writable($s))
         reject('a text no literal writes');
-    return lit('"' . $s . '"', 'text', $s);
+    return lit(textSource($s), 'text', $s);
 }
 
+// Whether a literal writes the text: control characters other than a tab
+// and a line end are not written.
+function writable(string $s): bool
+{
+    return !preg_match('/[\x00-\x08\x0b-\x1f\x7f]/', $s);
+}
+
+function textSource(string $s, ?string $quote = null): string
+{
+    $quote ??= (preg_match('/[\t\n]/', $s) || chance(65)) ? '"' : "'";
+    if ($quote === "'")
+        return "'" . strtr($s, ["'" => "\\'", '\\' => '\\\\']) . "'";
+    return '"' . doubleQuoted($s) . '"';
+}
+
+// The inside of a double-quoted text that means $s.
+function doubleQuoted(string $s, string $follow = ''): string
+{
+    $out = '';
+    $n = strlen($s);
+    for ($i = 0; $i < $n; ++$i) {
+        $c = $s[$i];
+        $next = $s[$i + 1] ?? $follow;
+        $out .= match (true) {
+            $c === '"' => '\\"',
+            $c === '\\' => '\\\\',
+            $c === "\t" => '\\t',
+            $c === "\n" => '\\n',
+            // "$" before a name or a brace, or after a brace, would be read as a variable
+            $c === '$' => (preg_match('/[A-Za-z_{$\x80-\xff]/', $next) || ($i > 0 && $s[$i - 1] === '{') || chance(50))
+                ? '\\$' : '$',
+            ctype_alpha($c) && chance(3) => sprintf('\\%03o', ord($c)),
+            default => $c,
+        };
+    }
+    return $out;
+}
+
+// An integer literal: now and then written in hexadecimal, octal or binary.
 function intLit(int $n): E
 {
     if ($n < 0)
         return new E("-" . (-$n), 'int', fn() => $n, 'op', null, true, true);
-    $e = lit((string)$n, 'int', $n);
+    $src = (string)$n;
+    if ($n > 0 && chance(10))
+        $src = pick([sprintf('0x%X', $n), sprintf('0x%x', $n), sprintf('0%o', $n), sprintf('0b%b', $n)]);
+    $e = lit($src, 'int', $n);
     $e->constant = true;
     return $e;
 }
@@ -57,7 +102,7 @@ function namePlace(Name $n): Place
         }, 'attr');
     }
     if ($n->kind === 'static') {
-        $class = $n->class;
+        $class = $n->owner ?? $n->class;
         return new Place($name, $n->type, function &(Env $e) use ($class, $name) {
             return $e->statics[$class][$name];
         }, 'static');
@@ -164,8 +209,8 @@ final class Exprs
                 'boolean' => $this->boolean($depth),
                 'array', 'list' => $this->array($depth),
                 'dict' => $this->dict($depth),
-                'int[]' => $this->typedList('int', $depth),
-                'text[]' => $this->typedList('text', $depth),
+                'int[]' => $depth > 0 && chance(15) ? $this->setOperation('int[]', $depth) : $this->typedList('int', $depth),
+                'text[]' => $depth > 0 && chance(15) ? $this->setOperation('text[]', $depth) : $this->typedList('text', $depth),
                 'var' => $this->anyValue($depth),
                 'natural' => lit(mt_rand(0, 50) . 'n', 'natural', 0),
             };
@@ -265,7 +310,8 @@ final class Exprs
             $l = $this->int($d - 1) ?? intLit(4);
             if (chance(50))
                 return new E('-' . $l->operand(), 'int', fn(Env $e) => checkInt(-cutToInt($l($e))), 'op', null, false);
-            return new E('~ ' . $l->operand(), 'int', fn(Env $e) => checkInt(~strictInt($l($e))));
+            // an integer that holds nil counts as 0
+            return new E('~ ' . $l->operand(), 'int', fn(Env $e) => checkInt(~(($v = $l($e)) === false ? 0 : strictInt($v))));
         case 'conv':
             if (chance(50)) {
                 $t = $this->text($d - 1) ?? textLit('12');
@@ -307,8 +353,24 @@ final class Exprs
     public function real(int $d): ?E
     {
         $k = $d <= 0 ? pick(['lit', 'name']) : weighted([[2, 'lit'], [3, 'name'], [4, 'arith'], [2, 'scale'],
-                                                           [2, 'conv'], [2, 'function'], [1, 'method'], [1, 'call']]);
+                                                           [2, 'conv'], [2, 'function'], [1, 'method'], [1, 'call'],
+                                                           [2, 'bits']]);
         switch ($k) {
+        case 'bits':
+            // bits and remainders are an integer's: a real operand is cut to one
+            $l = $this->real($d - 1) ?? lit('7.5', 'real', 7.5, 'simple');
+            if (chance(20))
+                return new E('~ ' . $l->operand(), 'real', fn(Env $e) => checkInt(~cutToInt(numberOnly($l($e)))));
+            $op = pick(['|', '&', '^', 'mod', '<<', '>>']);
+            $r = in_array($op, ['<<', '>>'], true) ? intLit(mt_rand(0, 3))
+                : (chance(50) ? ($this->int($d - 1) ?? intLit(2)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple')));
+            if ($r->type === 'int' && chance(40) && !in_array($op, ['<<', '>>'], true))
+                [$l, $r] = [$r, $l];
+            $rsrc = $op === 'mod' && $r->form === 'op' ? "($r->src)" : $r->operand();
+            return new E($l->operand() . " $op " . $rsrc, 'real', function (Env $e) use ($l, $r, $op) {
+                [$a, $b] = operands($e, $l, $r);
+                return bitsOf(cutToInt(numberOnly($a)), cutToInt(numberOnly($b)), $op);
+            });
         case 'lit':
             $a = mt_rand(0, 99);
             $b = mt_rand(0, 9);
@@ -373,12 +435,15 @@ final class Exprs
     public function text(int $d): ?E
     {
         $g = $this->g;
-        $k = $d <= 0 ? weighted([[5, 'lit'], [5, 'name'], [1, 'template']])
+        $k = $d <= 0 ? weighted([[5, 'lit'], [5, 'name'], [1, 'template'], [1, 'interpolated']])
             : weighted([[3, 'lit'], [4, 'name'], [5, 'concat'], [2, 'conv'], [3, 'template'], [8, 'method'],
-                        [2, 'char'], [2, 'slice'], [2, 'element'], [2, 'function'], [2, 'call'], [1, 'member']]);
+                        [2, 'char'], [2, 'slice'], [2, 'element'], [2, 'function'], [2, 'call'], [1, 'member'],
+                        [1, 'interpolated']]);
         switch ($k) {
         case 'lit':
             return textLit(pick(TEXTS));
+        case 'interpolated':
+            return $this->interpolated();
         case 'name':
             return $this->nameOf('text');
         case 'concat':
@@ -411,6 +476,49 @@ final class Exprs
         }
     }
 
+    // A double-quoted text naming variables, which PHP reads into it: the
+    // variables of the scope the PHP text stands in (at the top, the
+    // program's; in a function, its own), each followed by a character that
+    // cannot continue a name.
+    public function interpolated(): ?E
+    {
+        $g = $this->g;
+        $names = array_values(array_filter($g->visible(), fn($n) => in_array($n->kind, ['var', 'param', 'loop'], true)
+            && in_array($n->type, ['int', 'text', 'real'], true) && $n->local === $g->inFunction));
+        if (!$names)
+            return null;
+        // plain texts and names, one after the other
+        $parts = [];
+        $pieces = [];
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            // after a name with nothing behind it, nothing that continues a name
+            $joined = $parts && end($parts)[0] === '';
+            $word = pick($joined ? ['', '(', '"', '$ '] : ['', 'n=', 'is ', '(', "it's ", '"', '$ ']);
+            $n = pick($names);
+            $x = nameE($n);
+            $tail = pick(['', ' ', '!', ')', '.', ',', ' and $', '"']);
+            $parts[] = [$word, $n->name];
+            $parts[] = [$tail, null];
+            $pieces[] = fn(Env $e) => $word . scalarText($x($e), $n->type) . $tail;
+        }
+        $src = '';
+        foreach ($parts as $j => [$text, $name]) {
+            // a "$" at the end of a plain text stands alone before what follows it
+            $follow = match (true) {
+                $name !== null => '$',
+                !isset($parts[$j + 1]) => '',
+                default => $parts[$j + 1][0] === '' ? '$' : $parts[$j + 1][0][0],
+            };
+            $src .= doubleQuoted($text, $follow) . ($name !== null ? '$' . $name : '');
+        }
+        return new E('"' . $src . '"', 'text', function (Env $e) use ($pieces) {
+            $s = '';
+            foreach ($pieces as $p)
+                $s .= $p($e);
+            return $s;
+        }, 'simple');
+    }
+
     // A character of a text variable: an index in range, also negative.
     public function character(): ?E
     {
@@ -432,7 +540,7 @@ final class Exprs
     {
         $k = $d <= 0 ? pick(['lit', 'name'])
             : weighted([[1, 'lit'], [2, 'name'], [4, 'cmp'], [2, 'tcmp'], [2, 'logic'], [1, 'not'], [2, 'in'],
-                        [1, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq']]);
+                        [2, 'rcmp'], [3, 'method'], [1, 'function'], [1, 'beq'], [2, 'tin'], [2, 'nil'], [1, 'conv']]);
         switch ($k) {
         case 'lit':
             $b = chance(50);
@@ -450,9 +558,20 @@ final class Exprs
             $op = pick(['=', '!=', '<', '>']);
             return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareTexts(...operands($e, $l, $r), op: $op));
         case 'rcmp':
+            // a real beside a real or an integer, the integer on either side
             $l = $this->real($d - 1) ?? lit('1.5', 'real', 1.5, 'simple');
             $r = chance(40) ? ($this->int($d - 1) ?? intLit(1)) : ($this->real($d - 1) ?? lit('2.5', 'real', 2.5, 'simple'));
-            $op = pick(['<', '>', '<=', '>=', '=', '!=']);
+            if (chance(40)) {
+                // an integer and a real of the same value, now and then
+                $r = $this->int($d - 1) ?? intLit(2);
+                $v = $this->hint($r);
+                if (is_int($v) && abs($v) < 1000)
+                    $l = $v < 0 ? new E('-' . (-$v) . '.0', 'real', fn() => (float)$v, 'op')
+                        : lit("$v.0", 'real', (float)$v, 'simple');
+            }
+            if ($r->type === 'int' && chance(50))
+                [$l, $r] = [$r, $l];
+            $op = pick(['<', '>', '<=', '>=', '=', '!=', '<>', '=', '!=']);
             return new E("$l->src $op $r->src", 'boolean', fn(Env $e) => compareValues(...operands($e, $l, $r), op: $op));
         case 'logic':
             $l = $this->boolean($d - 1) ?? lit('true', 'boolean', true, 'simple');
@@ -473,25 +592,110 @@ final class Exprs
             return new E("not ($l->src)", 'boolean', fn(Env $e) => !$l($e));
         case 'in':
             $x = $this->int($d - 1) ?? intLit(3);
+            $not = chance(30);
+            $in = $not ? 'not in' : 'in';
             if (chance(50)) {
                 $items = [];
                 for ($i = mt_rand(1, 3); $i > 0; --$i)
                     $items[] = mt_rand(-2, 9);
-                return new E("$x->src in [" . implode(', ', $items) . ']', 'boolean',
-                    fn(Env $e) => in_array(strictInt($x($e)), $items, true));
+                return new E("$x->src $in [" . implode(', ', $items) . ']', 'boolean',
+                    fn(Env $e) => $not xor in_array(strictInt($x($e)), $items, true));
             }
             $a = mt_rand(-3, 5);
             $b = mt_rand(0, 30);
             $op = pick(['..', '--']);
-            return new E("$x->src in $a $op $b", 'boolean', function (Env $e) use ($x, $a, $b, $op) {
+            return new E("$x->src $in $a $op $b", 'boolean', function (Env $e) use ($x, $a, $b, $op, $not) {
                 $v = strictInt($x($e));
-                return $v >= $a && ($op === '..' ? $v <= $b : $v < $b);
+                return $not xor ($v >= $a && ($op === '..' ? $v <= $b : $v < $b));
             });
+        case 'tin':
+            return $this->textMembership($d);
+        case 'conv':
+            // a number or a text as a boolean: 0, "" and "0" are false
+            $x = match (pick(['int', 'real', 'text', 'boolean'])) {
+                'int' => $this->int($d - 1), 'real' => $this->real($d - 1), 'text' => $this->text($d - 1),
+                'boolean' => $this->boolean($d - 1),
+            } ?? intLit(0);
+            return new E(pick(['boolean', 'bool']) . "($x->src)", 'boolean', fn(Env $e) => (bool)$x($e), 'simple');
+        case 'nil':
+            return $this->nilComparison();
         case 'method':
             return $this->g->methods->call('boolean', $d);
         default:
             return $this->g->calls->predefined('boolean', $d);
         }
+    }
+
+    // A text in a text ("b" in t: a part of it) or in a list of texts, or
+    // not. Two texts that differ but read as the same number are left out
+    // of a list: whether they are one member is not settled.
+    private function textMembership(int $d): E
+    {
+        $x = $this->text($d - 1) ?? textLit('b');
+        $not = chance(30);
+        $in = $not ? 'not in' : 'in';
+        if (chance(45)) {
+            $t = $this->text($d - 1) ?? textLit('abc');
+            return new E("$x->src $in " . $t->operand(), 'boolean', function (Env $e) use ($x, $t, $not) {
+                [$a, $b] = operands($e, $x, $t);
+                return $not xor str_contains(textOnly($b), textOnly($a));
+            });
+        }
+        $lists = $this->names('text[]');
+        $list = $lists && chance(40) ? nameE(pick($lists)) : null;
+        if (!$list) {
+            $items = [];
+            for ($i = mt_rand(1, 3); $i > 0; --$i)
+                $items[] = chance(60) ? textLit(pick(TEXTS)) : ($this->text(0) ?? textLit('a'));
+            $src = chance(70) ? '[' . implode(', ', array_map(fn($y) => $y->src, $items)) . ']'
+                : 'text(' . implode(', ', array_map(fn($y) => $y->src, $items)) . ')';
+            if (count($items) === 1 && str_starts_with($src, 'text('))
+                $src = '[' . $items[0]->src . ']';
+            $list = new E($src, 'text[]', fn(Env $e) => array_map(fn($y) => $y($e), $items), 'simple');
+        }
+        return new E("$x->src $in $list->src", 'boolean', function (Env $e) use ($x, $list, $not) {
+            [$a, $l] = operands($e, $x, $list);
+            $a = textOnly($a);
+            $found = false;
+            foreach ($l as $y) {
+                if (!is_string($y))
+                    reject('a list of other values');
+                if ($y !== $a && is_numeric($y) && is_numeric($a) && $y == $a)
+                    reject('texts that read as one number');
+                $found = $found || $y === $a;
+            }
+            return $not xor $found;
+        });
+    }
+
+    // A variable compared with nil, on either side: nil is false in a
+    // number's or a boolean's place, "" in a text's, the empty collection
+    // in a collection's.
+    private function nilComparison(): ?E
+    {
+        $names = array_values(array_filter($this->g->visible(), fn($n) => !in_array($n->kind, ['const', 'enum'], true)
+            && in_array($n->type, ['int', 'real', 'boolean', 'text', 'array', 'dict', 'int[]', 'text[]', 'var', 'number'], true)));
+        if (!$names)
+            return null;
+        $x = nameE(pick($names));
+        $op = pick(['=', '!=', '<>']);
+        // nil before a typed array is refused: no relation of the two is defined
+        $src = chance(50) || str_ends_with($x->type, '[]') ? "$x->src $op nil" : "nil $op $x->src";
+        $type = $x->type;
+        return new E($src, 'boolean', function (Env $e) use ($x, $op, $type) {
+            $v = $x($e);
+            // a text parameter given nil: whether it holds "" or nothing is not settled
+            if ($v === null)
+                reject('nil beside a parameter given nil');
+            $nil = match (true) {
+                $type === 'text' => $v === '',
+                isArrayType($type) => $v === [],
+                // a var holds nil as false, also a text or an array
+                $type === 'var' => is_array($v) || is_string($v) ? reject('nil beside a var of a collection or a text') : $v === false,
+                default => $v === false,
+            };
+            return $op === '=' ? $nil : !$nil;
+        });
     }
 
     // ------------------------------------------------------- collections
@@ -522,9 +726,11 @@ final class Exprs
 
     public function array(int $d): ?E
     {
-        switch (weighted([[4, 'lit'], [3, 'name'], [2, 'method'], [1, 'range'], [1, 'typed']])) {
+        switch (weighted([[4, 'lit'], [3, 'name'], [2, 'method'], [1, 'range'], [1, 'typed'], [$d > 0 ? 2 : 0, 'set']])) {
         case 'lit':
             return $this->arrayLiteral($d);
+        case 'set':
+            return $this->setOperation('array', $d);
         case 'name':
             return $this->nameOf('array');
         case 'method':
@@ -562,8 +768,68 @@ final class Exprs
 
     public function dict(int $d): ?E
     {
-        return weighted([[3, 'lit'], [3, 'name'], [1, 'method']]) === 'lit' ? $this->dictLiteral($d)
-            : (chance(70) ? $this->nameOf('dict') : $this->g->methods->call('dict', $d));
+        return match (weighted([[3, 'lit'], [3, 'name'], [1, 'method'], [$d > 0 ? 1 : 0, 'set'], [1, 'slice']])) {
+            'lit' => $this->dictLiteral($d),
+            'slice' => $this->g->slices->read('dict'),
+            'set' => $this->setOperation('dict', $d),
+            default => chance(70) ? $this->nameOf('dict') : $this->g->methods->call('dict', $d),
+        };
+    }
+
+    // Two collections joined by an operator: "+" joins arrays (and puts a
+    // dict's pairs over another's), "-" takes out the values the right one
+    // holds, "&" keeps them, "|" joins without repeating a value, "^"
+    // keeps the values of one only. Values are compared as texts; arrays
+    // are numbered again, dicts keep their keys. A typed array takes a value
+    // of its elements' type on the right of "+" and "-".
+    public function setOperation(string $type, int $d): ?E
+    {
+        $op = pick(['+', '-', '&', '|', '^']);
+        $l = $this->setOperand($type, $d);
+        if ($l === null)
+            return null;
+        $r = str_ends_with($type, '[]') && in_array($op, ['+', '-'], true) && chance(40)
+            ? ($type === 'int[]' ? intLit(mt_rand(0, 9)) : textLit(pick(TEXTS)))
+            : $this->setOperand($type, $d);
+        if ($r === null)
+            return null;
+        $src = $l->operand() . " $op " . $r->operand();
+        return new E($src, $type, function (Env $e) use ($l, $r, $op, $type) {
+            [$a, $b] = operands($e, $l, $r);
+            if (!is_array($b))
+                $b = [$b];
+            if (!is_array($a))
+                reject('a set operation on a scalar');
+            return setOperated($a, $b, $op, $type === 'dict');
+        });
+    }
+
+    private function setOperand(string $type, int $d): ?E
+    {
+        if ($type === 'dict')
+            return chance(50) ? ($this->nameOf('dict') ?? $this->dictLiteral(0, true)) : $this->dictLiteral(0, true);
+        if ($type === 'array')
+            return chance(50) ? ($this->nameOf('array') ?? $this->arrayLiteral(0, true)) : $this->arrayLiteral(0, true);
+        $names = $this->names($type);
+        if ($names && chance(50))
+            return nameE(pick($names));
+        return $this->typedValue($type);
+    }
+
+    // var(x) is x as it is; var(a, b) an array of the values.
+    public function varConversion(int $d): E
+    {
+        if (chance(70)) {
+            $x = $this->anyValue(max(0, $d - 1)) ?? intLit(1);
+            return new E("var($x->src)", 'var', $x->ev, 'simple');
+        }
+        $items = [];
+        for ($i = mt_rand(0, 3); $i > 0; --$i)
+            $items[] = chance(50) ? ($this->int(0) ?? intLit(2)) : ($this->text(0) ?? textLit('v'));
+        if (count($items) === 1)
+            $items[] = intLit(mt_rand(0, 9));
+        return new E('var(' . implode(', ', array_map(fn($x) => $x->src, $items)) . ')', 'var',
+            fn(Env $e) => array_map(fn($x) => $x($e), $items), 'simple');
     }
 
     // A dict literal: keys are texts (some look like numbers) and names.
@@ -576,9 +842,11 @@ final class Exprs
             if (isset($seen[$key]))
                 continue;
             $seen[$key] = 1;
+            Keys::written($key);
             $pairs[] = [textLit($key), $this->element($d, $flat)];
         }
-        $src = '{' . implode(', ', array_map(fn($p) => $p[0]->src . ': ' . $p[1]->src, $pairs)) . '}';
+        $inside = implode(', ', array_map(fn($p) => $p[0]->src . ': ' . $p[1]->src, $pairs));
+        $src = chance(20) ? "dict($inside)" : '{' . $inside . '}';
         return new E($src, 'dict', function (Env $e) use ($pairs) {
             $r = [];
             foreach ($pairs as [$k, $v])
@@ -591,8 +859,9 @@ final class Exprs
     public function anyValue(int $d): ?E
     {
         return match (weighted([[3, 'text'], [3, 'int'], [1, 'real'], [2, 'array'], [1, 'dict'], [3, 'name'],
-                                [2, 'element'], [1, 'method'], [1, 'function']])) {
+                                [2, 'element'], [1, 'method'], [1, 'function'], [$d > 0 ? 1 : 0, 'conversion']])) {
             'function' => $this->g->calls->predefined('var', $d),
+            'conversion' => $this->varConversion($d),
             'text' => $this->text($d),
             'int' => $this->int($d),
             'real' => $this->real($d),
@@ -657,6 +926,13 @@ function operands(Env $e, E $l, E $r): array
     if ($l->place !== null && $l($e) !== $a)
         reject('an operand that changes the other');
     return [$a, $b];
+}
+
+function numberOnly($v)
+{
+    if (!is_int($v) && !is_float($v))
+        reject('not a number');
+    return $v;
 }
 
 function strictInt($v): int

@@ -13,6 +13,10 @@ const VAR_ROWS = ['isArray' => 'is_array', 'isText' => 'is_string', 'isNumber' =
                   'isBoolean' => 'is_bool', 'isInt' => 'is_int', 'isInteger' => 'is_int', 'isNatural' => 'is_float',
                   'isFile' => 'is_object'];
 
+// The conversions of a var that have no code of their own: name => result.
+const VAR_CONVERSIONS = ['toboolean' => 'boolean', 'toreal' => 'real', 'tonumber' => 'number', 'totext' => 'text',
+                         'toarray' => 'array'];
+
 final class Methods
 {
     private array $text;
@@ -49,6 +53,11 @@ final class Methods
         if ($want === 'boolean')
             foreach (array_keys(VAR_ROWS) as $name)
                 $choices[] = ['var', $name];
+        foreach (VAR_CONVERSIONS as $name => $result)
+            if (resultFits($result, $want))
+                $choices[] = ['conversion', $name];
+        if ($want === 'int')
+            $choices[] = ['conversion', 'toarray().length'];
         if (in_array($want, ['text', 'int', 'real'], true))
             $choices[] = ['number', $want];
         if (!$choices)
@@ -56,6 +65,7 @@ final class Methods
         [$family, $name] = pick($choices);
         return match ($family) {
             'var' => $this->onVar($name, $d),
+            'conversion' => $this->varConversion($name),
             'number' => $this->onNumber($name),
             default => $this->onFamily($family, $name, $d),
         };
@@ -125,6 +135,8 @@ final class Methods
             return null;
         $hint = $this->g->exprs->hint($recv);
         $args = $this->arguments($kinds, $hint, $recv->type, $d);
+        if (sharesElement($recv, $args))
+            return null;
         $src = $recv->src . '.' . $name . '(' . implode(', ', array_map(fn($a) => $a[0]->src, $args)) . ')';
         $type = $result === 'list' ? 'list' : $result;
         $place = $recv->place;
@@ -146,13 +158,24 @@ final class Methods
                 $r = &$place->at($e);
                 if ($isText ? !is_string($r) : !is_array($r))
                     reject('receiver of another kind');
-                if (!$isText)
-                    return $f($r, ...$values);
+                if (!$isText) {
+                    $v = $f($r, ...$values);
+                    // a typed array that takes values of another type holds
+                    // what its type does not say: not settled
+                    if ($recv->type === 'int[]' || $recv->type === 'text[]')
+                        foreach ($r as $item)
+                            if ($recv->type === 'int[]' ? !is_int($item) : !is_string($item))
+                                reject('a typed array of other values');
+                    return $v;
+                }
                 $v = $f($r, ...$values);
                 $r = $v;
                 return $changes === 'yes' ? null : $v;
             }
             $r = $place !== null ? $recv($e) : $before;
+            // a text parameter given nil holds nothing: a text's row takes it as ""
+            if ($isText && $r === null && $recv->form === 'name')
+                $r = '';
             if ($isText ? !is_string($r) : !is_array($r))
                 reject('receiver of another kind');
             $v = $f($r, ...$values);
@@ -204,12 +227,15 @@ final class Methods
         case 'text':
             if (chance(5))
                 return [new E('nil', 'nil', fn() => null, 'simple'), $asText];
+            // a var that holds a text
+            if (chance(8) && ($x = $g->collections->varReceiver()) && is_string($g->exprs->hint($x)))
+                return [$x, $asText];
             return [$g->exprs->text(min($d, 1)) ?? textLit('t'), $asText];
         case 'needle':
             if (is_string($hint) && $hint !== '' && chance(60)) {
                 $i = mt_rand(0, strlen($hint) - 1);
                 $s = substr($hint, $i, mt_rand(1, 2));
-                if (!preg_match('/^[^"$\\\\{`\'\x00-\x1f]+$/D', $s))
+                if (!writable($s))
                     $s = 'b';
                 return [textLit($s), $asText];
             }
@@ -224,7 +250,7 @@ final class Methods
         case 'textvalue':
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
+                if (is_string($v) && writable($v))
                     return [textLit($v), fn($v) => $v];
             }
             return [textLit(pick(TEXTS)), fn($v) => $v];
@@ -234,11 +260,14 @@ final class Methods
             // array's as nothing; which one is not settled
             if ($kind === 'value' && $receiverType !== 'var' && chance(8))
                 return [new E('nil', 'nil', fn() => null, 'simple'), fn($v) => $v];
+            // a var value, of any kind, into an untyped array
+            if (!str_ends_with($receiverType, '[]') && chance(15) && ($x = $g->collections->varReceiver()))
+                return [$x, fn($v) => $v];
             if (is_array($hint) && $hint && chance(60)) {
                 $v = $hint[array_rand($hint)];
                 if (is_int($v) && $v >= 0)
                     return [intLit($v), fn($v) => $v];
-                if (is_string($v) && preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $v))
+                if (is_string($v) && writable($v))
                     return [textLit($v), fn($v) => $v];
             }
             if ($receiverType === 'int[]' || ($receiverType !== 'text[]' && chance(50)))
@@ -278,6 +307,8 @@ final class Methods
         }
         $kinds = $name === 'totext' ? [] : (is_array($hint) ? $this->array[$name][0] : $this->text[$name][0]);
         $args = $this->arguments($kinds, $hint, 'var', $d);
+        if (sharesElement($recv, $args))
+            return null;
         $src = $recv->src . '.' . $name . '(' . implode(', ', array_map(fn($a) => $a[0]->src, $args)) . ')';
         $textRow = $this->text[$name];
         $arrayRow = $this->array[$name] ?? null;
@@ -292,10 +323,15 @@ final class Methods
             if (is_array($v)) {
                 if ($name === 'totext')
                     return joinValues('', $v);
-                if (!array_is_list($v) && array_filter(array_keys($v), 'is_int'))
-                    reject('numbered keys of a var dict');
                 if (count($values) !== count($arrayRow[0]))
                     reject('argument count');
+                // a dict keeps its keys, numbers included
+                if (!array_is_list($v) && $name === 'reverse')
+                    return array_reverse($v, true);
+                if (!array_is_list($v) && $name === 'slice')
+                    return array_slice($v, $values[0], $values[1], true);
+                if (!array_is_list($v) && array_filter(array_keys($v), 'is_int') && $name !== 'length')
+                    reject('numbered keys of a var dict');
                 if ($name === 'insert') {
                     if ($place === null)
                         reject('insert into a value');
@@ -326,6 +362,33 @@ final class Methods
         }, 'chain', null, false, false, $recv);
     }
 
+    // A conversion of a var that holds a number or a text: the value of the
+    // new type ("0" and "" are false, a text as an array is a list of it).
+    public function varConversion(string $name): ?E
+    {
+        $recv = $this->g->collections->varReceiver();
+        if (!$recv)
+            return null;
+        $length = $name === 'toarray().length';
+        if ($length)
+            $name = 'toarray';
+        $src = "$recv->src.$name()";
+        $type = VAR_CONVERSIONS[$name];
+        $convert = function ($v) use ($name) {
+            if (!is_int($v) && !is_float($v) && !is_string($v))
+                reject('a conversion of another kind');
+            return match ($name) {
+                'toboolean' => (bool)$v,
+                'toreal', 'tonumber' => checkNumber(is_string($v) ? floatval($v) : (float)$v),
+                'totext' => is_float($v) ? reject('a real as a text') : (string)$v,
+                'toarray' => [$v],
+            };
+        };
+        if ($length)
+            return new E("$src.length()", 'int', fn(Env $e) => count($convert($recv($e))), 'chain');
+        return new E($src, $type, fn(Env $e) => $convert($recv($e)), 'chain');
+    }
+
     // A conversion method of a number variable: an integer converts to a
     // text or a real, a real to a text or an integer.
     public function onNumber(string $want): ?E
@@ -341,6 +404,20 @@ final class Methods
             'real' => new E("$r->src.toreal()", 'real', fn(Env $e) => (float)$r($e), 'chain'),
         };
     }
+}
+
+// A receiver that is an element, given an argument read from the same
+// variable: the row takes its receiver by reference, and PHP's copy of the
+// argument may then share the element (a reference inside the copy), which
+// no value says.
+function sharesElement(E $recv, array $args): bool
+{
+    if (!str_contains($recv->src, '[') || !preg_match('/^\w+/', $recv->src, $m))
+        return false;
+    foreach ($args as [$x])
+        if (preg_match('/\b' . $m[0] . '\b/', $x->src))
+            return true;
+    return false;
 }
 
 function resultFits(string $result, string $want): bool

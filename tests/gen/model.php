@@ -110,6 +110,18 @@ function cutToInt($v): int
     reject('not a number');
 }
 
+// A bit operator or "mod" on integers (a real operand already cut).
+function bitsOf(int $a, int $b, string $op): int
+{
+    if ($op === 'mod' && $b === 0)
+        reject('modulo by zero');
+    if (in_array($op, ['<<', '>>'], true) && ($b < 0 || $b > 8))
+        reject('a shift too far');
+    return checkInt(match ($op) {
+        '|' => $a | $b, '&' => $a & $b, '^' => $a ^ $b, 'mod' => $a % $b, '<<' => $a << $b, '>>' => $a >> $b,
+    });
+}
+
 function isNumericText($v): bool
 {
     return is_string($v) && is_numeric($v);
@@ -337,19 +349,63 @@ function dictRows(): array
         'merge' => [['dict'], 'dict', 'assign', fn(&$d, $b) => $d = shortArray(array_replace($d, $b))],
         'toXML' => [[], 'text', 'no', fn(&$d) => xmlText($d)],
         'unique' => [[], 'dict', 'no', fn(&$d) => array_unique(sameKind($d))],
-        // numbering a dict again has no meaning settled for text keys
-        'pack' => [[], 'void', 'no', fn(&$d) => reject('pack of a dict')],
+        // a dict keeps its keys, numbers included: packing it changes nothing
+        'pack' => [[], 'void', 'no', function (&$d) {}],
     ];
 }
 
 // The key a value added at the end takes: the one after the largest integer
-// key. With negative integer keys only, which one PHP takes depends on how
-// the array came to be.
+// key. After a negative integer key (which may since have been taken out),
+// which one PHP 8.2 takes depends on how the array came to be: a literal's
+// counts on from the negative key, one built by assignments from 0. So once
+// the program has written such a key, a value added to an array without a
+// key of 0 or more is declined.
+final class Keys
+{
+    public static bool $negative = false;
+
+    // The key a literal or an assignment writes: one that looks like a
+    // negative integer is noted.
+    public static function written(string $key): void
+    {
+        if (is_numeric($key) && (int)$key < 0)
+            self::$negative = true;
+    }
+}
+
 function nextKeySettled(array $a): void
 {
     $ints = array_filter(array_keys($a), 'is_int');
     if ($ints && max($ints) < 0)
         reject('the key after negative keys');
+    if (Keys::$negative && (!$ints || max($ints) < 0))
+        reject('the key after a negative key taken out');
+}
+
+// A set operation of two collections (a scalar on the right already made a
+// list of one): values compared as texts, so none may be a collection; an
+// array is numbered again. A dict's "|" and "^" join its pairs as arrays are
+// joined, which numbers keys that look like integers again: not settled, so
+// left out.
+function setOperated(array $a, array $b, string $op, bool $dict): array
+{
+    if ($op !== '+') {
+        foreach ([$a, $b] as $side)
+            foreach ($side as $v)
+                if (is_array($v) || is_object($v))
+                    reject('a set operation on nested values');
+    }
+    if ($dict && in_array($op, ['|', '^'], true)
+        && (array_filter(array_keys($a), 'is_int') || array_filter(array_keys($b), 'is_int')))
+        reject('a dict joined with keys that look like numbers');
+    $r = match ($op) {
+        '+' => $dict ? array_replace($a, $b) : array_merge($a, $b),
+        '-' => array_diff($a, $b),
+        '&' => array_intersect($a, $b),
+        '|' => array_unique(array_merge($a, $b)),
+        '^' => array_unique(array_merge(array_diff($a, $b), array_diff($b, $a))),
+    };
+    return shortArray($dict ? $r : array_values($r));
 }
 
 function joinValues(string $sep, array $a): string

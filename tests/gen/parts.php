@@ -42,11 +42,12 @@ function writtenKinds(array $kinds): array
 }
 
 // What a parameter of a type takes from an argument: an integer parameter
-// cuts a fractional value, nil is nothing.
+// cuts a fractional value; nil is what a declaration of the type holds of
+// nil ("" for a text), nothing for a var.
 function paramValue(string $type, $v)
 {
     if ($v === null)
-        return null;
+        return $type === 'var' ? null : nilOf($type);
     if ($type === 'int')
         return cutToInt($v);
     return $v;
@@ -63,18 +64,24 @@ final class Calls
         // the program's functions
         $g = $this->g;
         $own = $g->inClass !== null;
-        $candidates = $own ? $g->classes[$g->inClass]->methods : $g->functions();
+        // a method calls the methods its class has and inherits (a static
+        // one the static ones)
+        $candidates = $own ? array_filter(methodsOf($g->classes, $g->inClass, $g->inClass), fn($f) => $f->static || !$g->inStatic)
+            : $g->functions();
         $fs = array_filter($candidates, fn($f) => $f->results === [$type]);
         if (!$fs)
             return null;
         $f = pick(array_values($fs));
         [$src, $args] = $this->arguments($f, $d, $bound);
-        return new E("$f->name($src)", $type, function (Env $e) use ($f, $args, $type, $own) {
+        $class = $g->inClass;
+        return new E("$f->name($src)", $type, function (Env $e) use ($f, $args, $type, $own, $g, $class) {
             $self = $own ? ($e->frames ? ($e->frames[count($e->frames) - 1]['#this'] ?? null) : null) : null;
-            if ($own && !$self instanceof ObjRef)
+            if ($own && !$f->static && !$self instanceof ObjRef)
                 reject('a method outside its object');
             $values = argumentValues($e, $args);
-            return returned($type, callFunc($e, $f, $values, $self));
+            // the object's own class decides which method of the name runs
+            $run = $own ? findMethod($g->classes, $self instanceof ObjRef ? $self->class : $class, $f->name) : $f;
+            return returned($type, callFunc($e, $run, $values, $f->static ? null : $self));
         }, 'call', null, $bound);
     }
 
@@ -97,7 +104,7 @@ final class Calls
                 $a = $type === 'int' ? $this->g->exprs->boundInt(0) : ($type === 'text' ? textLit('w') : null);
                 if (!$a)
                     reject('argument in a bound');
-            } elseif (($type === 'var' && chance(20)) || ($type !== 'int' && $type !== 'text' && chance(3))) {
+            } elseif (($type === 'var' && chance(20)) || ($type !== 'int' && chance($type === 'text' ? 4 : 3))) {
                 $a = new E('nil', 'nil', fn() => null, 'simple');
             } elseif ($type === 'int' && chance(8)) {
                 $n = $this->g->exprs->int(0) ?? intLit(3);
@@ -209,47 +216,117 @@ final class Members
         return array_values(array_filter($this->g->namesOf('object'), fn($n) => isset($this->g->classes[$n->class])));
     }
 
-    // An attribute (or a method's result) of the type.
+    // The class whose code is being written: it sees the protected and
+    // private members its line allows.
+    private function from(): ?string
+    {
+        return $this->g->inClass;
+    }
+
+    // An attribute (or a method's result) of the type: of an object, of a
+    // class (a static one), or at the end of a chain of methods that give
+    // objects ("o.add(1).item().n").
     public function read(string $type, int $d, bool $bound = false): ?E
     {
-        $objects = $this->objects();
+        $g = $this->g;
         $choices = [];
-        foreach ($objects as $o) {
-            $c = $this->g->classes[$o->class];
-            foreach ($c->attributes as $a => [$t, $static])
-                if ($t === $type)
-                    $choices[] = ['attr', $o, $a, $static];
+        foreach ($this->objects() as $o) {
+            foreach (attributesOf($g->classes, $o->class, $this->from()) as $a => $info)
+                if ($info[0] === $type)
+                    $choices[] = ['attr', $o, $a, $info];
             if (!$bound)
-                foreach ($c->methods as $m => $f)
+                foreach (methodsOf($g->classes, $o->class, $this->from()) as $m => $f)
                     if ($f->results === [$type])
-                        $choices[] = ['method', $o, $m, false];
+                        $choices[] = ['method', $o, $m, $f];
         }
-        foreach ($this->g->classes as $c)
-            foreach ($c->attributes as $a => [$t, $static])
-                if ($static && $t === $type)
-                    $choices[] = ['class', $c->name, $a, true];
+        foreach ($g->classes as $c)
+            if (!$c->exception)
+                foreach (attributesOf($g->classes, $c->name, $this->from()) as $a => $info)
+                    if ($info[1] && $info[0] === $type)
+                        $choices[] = ['class', $c->name, $a, $info];
+        if (!$bound && !$g->inStatic)
+            foreach ($g->classes as $c)
+                if (!$c->exception)
+                    foreach (methodsOf($g->classes, $c->name, $this->from()) as $m => $f)
+                        if ($f->static && $f->results === [$type])
+                            $choices[] = ['static', $c->name, $m, $f];
         if (!$choices)
             return null;
-        [$k, $o, $m, $static] = pick($choices);
+        [$k, $o, $m, $info] = pick($choices);
         if ($k === 'class') {
-            $class = $o;
-            $place = new Place("$class.$m", $type, function &(Env $e) use ($class, $m) {
-                return $e->statics[$class][$m];
+            $owner = $info[5];
+            $place = new Place("$o.$m", $type, function &(Env $e) use ($owner, $m) {
+                return $e->statics[$owner][$m];
             }, 'static');
             return placeE($place, 'simple');
         }
+        if ($k === 'static') {
+            [$src, $args] = $g->calls->arguments($info, $d);
+            $class = $o;
+            return new E("$class.$m($src)", $type, function (Env $e) use ($info, $args, $type, $g, $class) {
+                $values = argumentValues($e, $args);
+                return returned($type, callFunc($e, findMethod($g->classes, $class, $info->name), $values));
+            }, 'chain', null, $bound);
+        }
+        // the object, or a chain of methods that give objects from it
         $object = nameE($o);
-        if ($k === 'attr')
-            return placeE(memberPlace($object, $o->class, $m, $type, $static), 'simple');
-        $f = $this->g->classes[$o->class]->methods[$m];
-        [$src, $args] = $this->g->calls->arguments($f, $d);
-        return new E("$o->name.$m($src)", $type, function (Env $e) use ($object, $f, $args, $type) {
+        $class = $o->class;
+        if (!$bound && chance(35))
+            [$object, $class] = $this->chainFrom($object, $class, $d);
+        if ($k === 'attr') {
+            // the attribute of the class at the chain's end (a static one
+            // is its class's, read after the chain: left to plain names)
+            $attrs = array_filter(attributesOf($g->classes, $class, $this->from()), fn($x) => $x[0] === $type
+                && !($object->form === 'chain' && $x[1]));
+            if (!$attrs)
+                return null;
+            $m = array_rand($attrs);
+            $info = $attrs[$m];
+            $place = memberPlace($object, $info[5], $m, $type, $info[1]);
+            // a chain calls its methods once: no place to read again
+            if ($object->form === 'chain')
+                return new E($place->src, $type, fn(Env $e) => $place->get($e), 'simple');
+            return placeE($place, 'simple');
+        }
+        $methods = array_filter(methodsOf($g->classes, $class, $this->from()), fn($f) => $f->results === [$type]);
+        if (!$methods)
+            return null;
+        $m = array_rand($methods);
+        $f = $methods[$m];
+        [$src, $args] = $g->calls->arguments($f, $d);
+        return new E("$object->src.$m($src)", $type, function (Env $e) use ($object, $f, $args, $type, $g) {
             $self = $object($e);
             if (!$self instanceof ObjRef)
                 reject('no object');
             $values = argumentValues($e, $args);
-            return returned($type, callFunc($e, $f, $values, $self));
+            return returned($type, callFunc($e, findMethod($g->classes, $self->class, $f->name), $values, $f->static ? null : $self));
         }, 'chain', null, $bound);
+    }
+
+    // One or two calls of methods that give an object, after an object:
+    // [the chain, the class of its result].
+    public function chainFrom(E $object, string $class, int $d): array
+    {
+        $g = $this->g;
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            // (a method that may give nil gives no object to go on from)
+            $givers = array_filter(methodsOf($g->classes, $class, $this->from()), fn($f) => $f->returns !== null
+                && !$f->nothing && isset($g->classes[$f->returns]));
+            if (!$givers)
+                break;
+            $f = pick(array_values($givers));
+            [$src, $args] = $g->calls->arguments($f, max(0, $d - 1));
+            $inner = $object;
+            $object = new E("$inner->src.$f->name($src)", 'object', function (Env $e) use ($inner, $f, $args, $g) {
+                $self = $inner($e);
+                if (!$self instanceof ObjRef)
+                    reject('no object');
+                $values = argumentValues($e, $args);
+                return callFunc($e, findMethod($g->classes, $self->class, $f->name), $values, $self);
+            }, 'chain');
+            $class = $f->returns;
+        }
+        return [$object, $class];
     }
 }
 
@@ -268,8 +345,11 @@ final class Templates
         $joined = false;
         for ($i = mt_rand(1, 3); $i > 0; --$i) {
             // after a name with nothing behind it, the next name follows at once
-            $word = $joined ? '' : pick(['', 'is ', 'colour ', 'n=', '(', 'x y ']);
-            $src .= $word;
+            // quotes stand as they are, "\$" for a "$" of its own
+            [$wsrc, $word] = $joined ? ['', ''] : pick([['', ''], ['is ', 'is '], ['colour ', 'colour '], ['n=', 'n='],
+                ['(', '('], ['x y ', 'x y '], ['say "', 'say "'], ["it's ", "it's "], ['\\$5 for ', '$5 for '],
+                ['\\$x ', '$x ']]);
+            $src .= $wsrc;
             $pieces[] = fn() => $word;
             if ($names && chance(85)) {
                 $n = pick($names);
@@ -278,7 +358,7 @@ final class Templates
                 $pieces[] = fn(Env $e) => scalarText($x($e), $n->type);
             }
             // a name ends where a character that cannot continue it stands
-            $tail = pick(['', ' ', '!', ' and ', ' of 3', ')', ',']);
+            $tail = pick(['', ' ', '!', ' and ', ' of 3', ')', ',', '"', "'"]);
             $joined = $tail === '' && $names;
             $src .= $tail;
             $pieces[] = fn() => $tail;
@@ -298,9 +378,7 @@ final class Templates
 // bounds that run backwards take nothing.
 function sliceSpan(int $n, ?int $lo, ?int $hi, bool $inclusive): array
 {
-    // a bound counted back past the first element is not settled
-    if (($lo !== null && $lo < -$n) || ($hi !== null && $hi < -$n))
-        reject('a bound before the start');
+    // a start counted back past the first element starts there
     $lo ??= 0;
     if ($lo < 0)
         $lo += $n;
@@ -328,7 +406,7 @@ final class Slices
             return null;
         [$src, $lo, $hi, $inclusive] = $this->bounds($x);
         $rtype = $x->type === 'text' ? 'text' : $x->type;
-        return new E($x->src . $src, $rtype, function (Env $e) use ($x, $lo, $hi, $inclusive) {
+        return new E($x->src . $src, $rtype, function (Env $e) use ($x, $lo, $hi, $inclusive, $rtype) {
             [$c, $l, $h] = Slices::operands($e, $x, $lo, $hi);
             if (is_string($c)) {
                 [$o, $n] = sliceSpan(strlen($c), $l, $h, $inclusive);
@@ -337,7 +415,8 @@ final class Slices
             if (!is_array($c))
                 reject('slice of a non-collection');
             [$o, $n] = sliceSpan(count($c), $l, $h, $inclusive);
-            return array_slice($c, $o, $n);
+            // a dict's slice keeps its keys
+            return array_slice($c, $o, $n, $rtype === 'dict');
         }, 'simple');
     }
 
@@ -358,6 +437,8 @@ final class Slices
     {
         if ($type === 'text') {
             $n = $this->g->namesOf('text');
+        } elseif ($type === 'dict') {
+            $n = $this->g->namesOf('dict');
         } else {
             $n = array_merge($this->g->namesOf('array'), $this->g->namesOf('int[]'), $this->g->namesOf('text[]'));
         }
@@ -374,7 +455,7 @@ final class Slices
         $bound = function () use ($n) {
             if (chance(25))
                 return $this->g->exprs->boundInt(1);
-            return intLit(pick([0, 1, 2, 3, $n, $n + 2, -1, -2, -$n]));
+            return intLit(pick([0, 1, 2, 3, $n, $n + 2, -1, -2, -$n, -$n - 2]));
         };
         $lo = chance(85) ? $bound() : null;
         $hi = chance(80) ? $bound() : null;

@@ -2,7 +2,7 @@
 // A whole program: enumerations, constants, defines, functions, classes and
 // statements, worked out as they are written, with what it prints.
 
-require_once __DIR__ . '/statements.php';
+require_once __DIR__ . '/classes.php';
 
 final class Gen
 {
@@ -15,11 +15,13 @@ final class Gen
     public Slices $slices;
     public Collections $collections;
     public Statements $stmts;
+    public ObjectStatements $objectStmts;
 
     public array $scopes = [[]];     // names by scope; the first holds the program's own
     public int $functionScope = -1;  // the scope of the function being written
     public bool $inFunction = false;
     public ?string $inClass = null;
+    public bool $inStatic = false;   // in a static method
     public int $blockDepth = 0;
     public ?string $loop = null;
     public array $funcs = [];
@@ -27,8 +29,10 @@ final class Gen
     public array $weights = [];
     public bool $usesException = false;
     public array $expect = [];       // diagnostics the program must get
-    public array $lines = [];
-    public array $marks = [];        // [first line of a statement at the top, output length after it]
+    public array $lines = [];        // the lines of the file being written
+    public string $file = 'p.vel';   // that file: the main one, or one it includes
+    public array $buffers = [];      // the lines of the other files
+    public array $marks = [];        // [file, first line of a statement at the top, output length after it]
     private int $next = 0;
 
     public function __construct()
@@ -42,6 +46,15 @@ final class Gen
         $this->slices = new Slices($this);
         $this->collections = new Collections($this);
         $this->stmts = new Statements($this);
+        $this->objectStmts = new ObjectStatements($this);
+    }
+
+    // Writes the lines of another file from here on.
+    public function useFile(string $name): void
+    {
+        $this->buffers[$this->file] = $this->lines;
+        $this->lines = $this->buffers[$name] ?? [];
+        $this->file = $name;
     }
 
     public function fresh(string $prefix): string
@@ -71,6 +84,15 @@ final class Gen
     public function functions(): array
     {
         return $this->inClass === null ? $this->funcs : [];
+    }
+
+    // Whether a name is declared anywhere in the program so far.
+    public function taken(string $name): bool
+    {
+        foreach ($this->scopes as $scope)
+            if (isset($scope[$name]))
+                return true;
+        return false;
     }
 
     public function namesOf(string $type): array
@@ -143,7 +165,7 @@ final class Gen
             }
             $this->env = $e;
             // where the statement stands, and what the program printed once it ran
-            $this->marks[] = [count($this->lines), strlen($e->out)];
+            $this->marks[] = [$this->file, count($this->lines), strlen($e->out)];
             foreach ($s->lines as $line)
                 $this->lines[] = $line;
             return $s;
@@ -151,21 +173,40 @@ final class Gen
         return null;
     }
 
-    // A new object: its attributes' first values, then its constructor.
+    // A new object: the first values of its class's attributes and its
+    // parents', then the constructor "new" runs.
     public function construct(Env $e, ClassInfo $c, array $args): ObjRef
     {
         $attributes = [];
-        foreach ($c->attributes as $name => [$type, $static, $value])
-            if (!$static)
-                $attributes[$name] = $value;
+        foreach (array_reverse(classLine($this->classes, $c->name)) as $k)
+            foreach ($k->attributes as $name => [$type, $static, $value])
+                if (!$static)
+                    $attributes[$name] = $value;
         $o = $e->newObject($c->name, $attributes);
-        if ($c->constructor) {
-            $values = [];
-            foreach ($c->constructor->params as $i => $p)
-                $values[] = array_key_exists($i, $args) ? $args[$i] : 0;
-            callFunc($e, $c->constructor, $values, $o);
-        }
+        $this->runConstructor($e, $c->name, $o, $args);
         return $o;
+    }
+
+    // The constructor a class's "__construct" is: its own; the one velp
+    // writes for attributes that need code (which calls the parent's first,
+    // without arguments); a parent's; or none.
+    public function runConstructor(Env $e, ?string $class, ObjRef $o, array $args): void
+    {
+        [$kind, $k] = nearestConstructor($this->classes, $class);
+        if ($kind === 'declared') {
+            $values = [];
+            foreach ($k->constructor->params as $i => [, , $default, $defaultValue]) {
+                if (!array_key_exists($i, $args) && $default === null)
+                    reject('a constructor argument left out');
+                $values[] = array_key_exists($i, $args) ? $args[$i] : $defaultValue;
+            }
+            callFunc($e, $k->constructor, $values, $o);
+        } elseif ($kind === 'generated') {
+            if (nearestConstructor($this->classes, $k->parent)[0] !== 'none')
+                $this->runConstructor($e, $k->parent, $o, []);
+            foreach ($k->pending as $p)
+                $p($e, $o);
+        }
     }
 
     // --------------------------------------------------------- top level
@@ -225,7 +266,7 @@ final class Gen
         $name = strtoupper($this->fresh('K'));
         [$src, $value] = match ($type) {
             'int' => [(string)($v = mt_rand(0, 50)), $v],
-            'text' => ['"' . ($v = pick(TEXTS)) . '"', $v],
+            'text' => [textSource($v = pick(TEXTS)), $v],
             'real' => [(string)($v = pick([0.5, 2.25, 10.0])), $v],
         };
         if ($type === 'real' && !str_contains($src, '.'))
@@ -235,13 +276,21 @@ final class Gen
     }
 
     // A function: one line or a block, one result, several or none.
-    public function function(?ClassInfo $class = null): ?Func
+    // A method of a class may be static (it names the class's static
+    // attributes only), private or protected, or override one of a parent's
+    // ($like: the same name, parameters and result).
+    public function function(?ClassInfo $class = null, ?Func $like = null, bool $static = false,
+                             string $visibility = 'public'): ?Func
     {
-        $name = $class ? $this->fresh('m') : $this->fresh('f');
+        $name = $like ? $like->name : ($class ? $this->fresh('m') : $this->fresh('f'));
         $f = new Func($name, $class?->name);
+        $f->static = $static;
+        $f->visibility = $visibility;
         $shape = weighted([[4, 'one'], [3, 'block'], [$class ? 0 : 2, 'several'], [2, 'void'], [1, 'nil']]);
+        if ($like)
+            $shape = $like->results === [] ? 'void' : pick(['one', 'block', 'nil']);
         $rtype = pick(['int', 'int', 'text', 'real', 'var']);
-        $f->results = match ($shape) {
+        $f->results = $like ? $like->results : match ($shape) {
             'several' => [pick(['int', 'text']), pick(['int', 'text', 'real'])],
             'void' => [],
             default => [$rtype],
@@ -249,15 +298,21 @@ final class Gen
         $paramTypes = [];
         for ($i = mt_rand($shape === 'void' ? 1 : 0, 3); $i > 0; --$i)
             $paramTypes[] = pick(['int', 'int', 'text', 'var', 'real']);
-        $saved = [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass];
+        if ($like)
+            $paramTypes = array_map(fn($p) => $p[1], $like->params);
+        $saved = [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass, $this->inStatic];
         $this->scopes[] = [];
         $this->inFunction = true;
         $this->inClass = $class?->name;
+        $this->inStatic = $static;
         $this->blockDepth = 0;
         $this->loop = null;
         if ($class) {
-            foreach ($class->attributes as $a => [$t, $static])
-                $this->declare(new Name($a, $t, false, $static ? 'static' : 'attr', $class->name));
+            // the attributes it sees: its class's and the ones it inherits
+            // (a static method: the static ones)
+            foreach (attributesOf($this->classes, $class->name, $class->name) as $a => [$t, $isStatic, , , $of, $owner])
+                if ($t !== 'objects' && ($isStatic || !$static))
+                    $this->declare(new Name($a, $t, false, $isStatic ? 'static' : 'attr', $of ?? $owner, null, false, $owner));
         }
         $params = [];
         $withDefault = false;
@@ -267,7 +322,9 @@ final class Gen
             $defaultValue = null;
             // a parameter with a default may come before one without: a call
             // then gives both
-            if ((($withDefault && chance(70)) || chance(20)) && in_array($t, ['int', 'text'], true)) {
+            if ($like) {
+                [, , $default, $defaultValue] = $like->params[$i];
+            } elseif ((($withDefault && chance(70)) || chance(20)) && in_array($t, ['int', 'text'], true)) {
                 $withDefault = true;
                 [$default, $defaultValue] = $t === 'int' ? [(string)($k = mt_rand(0, 9)), $k] : ['"d"', 'd'];
             }
@@ -275,7 +332,8 @@ final class Gen
             $f->params[] = [$p, $t, $default, $defaultValue];
             $this->declare(new Name($p, $t, true, 'param'));
         }
-        $head = ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
+        $head = ($visibility === 'public' ? '' : "$visibility ") . ($static ? 'static ' : '')
+            . ($f->results ? implode(', ', $f->results) : 'void') . " $name(" . implode(', ', $params) . ')';
         $statements = [];
         $globals = array_values(array_filter($this->scopes[0], fn($n) => $n->kind === 'var'));
         if (($shape === 'block' || $shape === 'void') && !$class && $globals && chance(30)) {
@@ -292,7 +350,7 @@ final class Gen
         $values = [];
         foreach ($f->results as $t)
             $values[] = $shape === 'nil' ? new E('nil', 'nil', fn() => nilOf($t), 'simple') : $this->exprs->of($t, 2);
-        [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass] = $saved;
+        [$this->scopes, $this->inFunction, $this->blockDepth, $this->loop, $this->inClass, $this->inStatic] = $saved;
         $ret = $values ? 'return ' . implode(', ', array_map(fn($x) => $x->src, $values)) : 'return';
         if ($shape === 'one' || $shape === 'several' || $shape === 'nil') {
             $lines = ["$head $ret"];
@@ -316,70 +374,10 @@ final class Gen
         return $f;
     }
 
-    // A class: attributes (some static), methods, a constructor now and then.
+    // A class: see ClassWriter.
     public function classDefinition(): void
     {
-        $name = 'C' . $this->fresh('');
-        $c = new ClassInfo($name);
-        $this->lines[] = "class $name";
-        for ($i = mt_rand(1, 3); $i > 0; --$i) {
-            $a = $this->fresh('m');
-            $static = chance(35);
-            $type = pick(['int', 'int', 'text']);
-            $value = $type === 'int' ? mt_rand(0, 99) : pick(TEXTS);
-            $src = $type === 'int' ? (string)$value : "\"$value\"";
-            $this->lines[] = '   ' . ($static ? 'static ' : '') . "$type $a = $src";
-            $c->attributes[$a] = [$type, $static, $value];
-            if ($static)
-                $this->env->statics[$name][$a] = $value;
-        }
-        $this->classes[$name] = $c;
-        for ($i = mt_rand(1, 2); $i > 0; --$i) {
-            $f = $this->function($c);
-            if ($f)
-                $c->methods[$f->name] = $f;
-        }
-        if (chance(50))
-            $this->constructor($c);
-        $this->lines[] = '/class';
-    }
-
-    private function constructor(ClassInfo $c): void
-    {
-        $f = new Func($c->name, $c->name);
-        $attrs = array_filter($c->attributes, fn($a) => true);
-        $lines = [];
-        $steps = [];
-        $params = [];
-        for ($i = mt_rand(1, 2); $i > 0; --$i) {
-            $t = pick(['int', 'text']);
-            $p = "p$i";
-            $f->params[] = [$p, $t, null, $t === 'int' ? 0 : 0];
-            $params[] = "$t $p";
-            $targets = array_keys(array_filter($attrs, fn($a) => $a[0] === $t));
-            if ($targets) {
-                $a = pick($targets);
-                [, $static] = $attrs[$a];
-                $lines[] = "      $a = $p";
-                $steps[] = function (Env $e) use ($a, $p, $static, $c) {
-                    $frame = $e->frames[count($e->frames) - 1];
-                    if ($static)
-                        $e->statics[$c->name][$a] = $frame[$p];
-                    else
-                        $e->objects[$frame['#this']->id][$a] = $frame[$p];
-                };
-            }
-        }
-        $this->lines[] = "   void $c->name(" . implode(', ', $params) . ')';
-        foreach ($lines as $l)
-            $this->lines[] = $l;
-        $this->lines[] = '      return';
-        $f->body = function (Env $e) use ($steps) {
-            foreach ($steps as $s)
-                $s($e);
-            return null;
-        };
-        $c->constructor = $f;
+        (new ClassWriter($this))->define();
     }
 
     // A class derived from PHP's Exception that declares an attribute PHP's
@@ -401,6 +399,25 @@ final class Gen
         $this->lines[] = "$name $o = $name(\"$why\")";
         $this->lines[] = "print $o.getMessage(), $o.line > 0, $o.more()";
         $this->env->out .= "refused: $why 1 $extra\n";
+    }
+
+    // A class derived from PHP's SplMinHeap that overrides its compare: a
+    // heap whose top is the largest value (a - b) or the smallest (b - a).
+    public function heapClass(): void
+    {
+        $name = 'H' . $this->fresh('');
+        $largest = chance(50);
+        $this->lines[] = "class $name is SplMinHeap";
+        $this->lines[] = '   int compare(var a, var b) return ' . ($largest ? 'a - b' : 'b - a');
+        $this->lines[] = '/class';
+        $h = $this->fresh('h');
+        $values = array_map(fn() => mt_rand(-9, 20), range(1, mt_rand(2, 5)));
+        $this->lines[] = "$name $h";
+        foreach ($values as $v)
+            $this->lines[] = "$h.insert($v)";
+        $this->lines[] = "print $h.extract(), $h.top(), $h.count()";
+        $largest ? rsort($values) : sort($values);
+        $this->env->out .= printedLine([[$values[0], 'var'], [$values[1], 'var'], [count($values) - 1, 'int']]);
     }
 
     // A define naming a function of one integer, and a function that takes
@@ -450,37 +467,237 @@ function featureWeights(): array
     return $w;
 }
 
-// [source, standard input, expected output, expected diagnostics]
+// A line that is one text literal alone.
+const TEXT_LINE = '/^\s*("([^"\\\\]|\\\\.)*"|\'([^\'\\\\]|\\\\.)*\')$/';
+
+// Lines of a page's text: each is sent without its trailing blanks.
+const PAGE_TEXT = ['<html>', '<body>', '<p>Hello</p>', '  <li>one item</li>', '<h1>Title</h1>   ', '', '</body>',
+                   '</html>', 'a line with "quotes" and \'more\'', 'costs $5 or 50% {x}', '<div class="a">', '</div>',
+                   "\t<td>tab</td>"];
+
+// A page: text, code blocks (between the code markers, or in a velandro
+// script element, each marker on a line of its own), and code in a line of
+// text ("echo x" between the markers). What the page prints is its text and
+// its code's output in their order; the line end right after a closing
+// marker that ends a line is not sent. (A closing marker in a comment of
+// this file would end its PHP: the markers are not written out here.)
+final class Page
+{
+    public bool $open = false;      // in a code block
+    private bool $script = false;   // the block is a script element
+
+    public function __construct(public Gen $g) {}
+
+    public function text(): void
+    {
+        $line = pick(PAGE_TEXT);
+        $this->g->lines[] = $line;
+        $this->g->env->out .= rtrim($line, "\x00..\x20") . "\n";
+    }
+
+    // The opening marker of a block, in any case, or a velandro script element.
+    public function openBlock(): void
+    {
+        $this->script = chance(25);
+        $this->g->lines[] = $this->script
+            ? pick(['<script language="velandro">', "<script language='velandro'>", '<script language=velandro>',
+                    '<SCRIPT LANGUAGE="velandro">'])
+            : pick(['<?vel', '<?vel', '<?vel', '<?VEL', '<?Vel']);
+        $this->open = true;
+    }
+
+    // The closing marker on a line of its own, or right after the block's
+    // last statement or closing keyword.
+    public function closeBlock(): void
+    {
+        $g = $this->g;
+        $close = $this->script ? '</script>' : '?>';
+        $last = count($g->lines) - 1;
+        if ($last >= 0 && chance(30) && preg_match('~^\s*(print |echo |/if$|/for$|/while$|/do$|/try$|/error$)~', $g->lines[$last])
+            && withoutNote($g->lines[$last]) === $g->lines[$last] && !str_contains($g->lines[$last], '#'))
+            $g->lines[$last] .= " $close";
+        else
+            $g->lines[] = $close;
+        $this->open = false;
+    }
+
+    // A page included at the head: its text and its code's output stand
+    // where it is included.
+    public function part(string $name): array
+    {
+        $lines = [];
+        $out = '';
+        for ($i = mt_rand(1, 2); $i > 0; --$i) {
+            $line = pick(PAGE_TEXT);
+            $lines[] = $line;
+            $out .= rtrim($line, "\x00..\x20") . "\n";
+        }
+        $word = pick(['part', 'in "part"', 'it\'s here']);
+        $lines[] = '<?vel';
+        $lines[] = 'print ' . textSource($word, '"');
+        $lines[] = '?>';
+        $out .= "$word\n";
+        return [$lines, $out];
+    }
+
+    // A line of text with code in it: a value echoed or printed.
+    public function inline(): void
+    {
+        $g = $this->g;
+        $x = $g->exprs->of(pick(['int', 'text', 'real']), 1);
+        $print = chance(30);
+        $before = pick(['<p>n is ', '<b>', '', 'value: ']);
+        $after = pick(['.</p>', '</b>', '', ' and more  ']);
+        $line = $before . '<?vel ' . ($print ? 'print ' : 'echo ') . $x->src . ' ?>' . $after;
+        if (str_contains($x->src, '?>') || str_contains($x->src, "\n"))
+            return;
+        // the text before the code is sent before the code runs
+        $e = clone $g->env;
+        $e->out .= $before;
+        try {
+            $e->out .= scalarText($x($e), $x->type) . ($print ? "\n" : '');
+        } catch (Reject) {
+            return;
+        }
+        $g->env = $e;
+        $g->lines[] = $line;
+        $rest = rtrim($after, "\x00..\x20");
+        // a line that ends with the closing marker sends no line end
+        $g->env->out .= $rest . ($rest === '' ? '' : "\n");
+    }
+}
+
+// [source, standard input, expected output, expected diagnostics, marks,
+// the other files (name => text), "source" or "page"]
 function program(int $seed): array
 {
     mt_srand($seed);
+    Keys::$negative = false;
     $g = new Gen();
     $g->weights = featureWeights();
     $stdin = [];
     for ($i = 0; $i < 40; ++$i)
         $stdin[] = pick(['12', '-3', '0', 'word', 'two words', 'false', 'no', 'off', 'yes', '', '2.5', 'True', '  7  ',
-                         'OFF', '1']);
+                         'OFF', '1', '3.75', '-0.5']);
+    // a line longer than any buffer is read whole
+    if (chance(10))
+        $stdin[mt_rand(0, 5)] = str_repeat(pick(['ab', '7']), mt_rand(33000, 36000));
     $g->env->stdin = $stdin;
-    for ($i = mt_rand(0, 2); $i > 0; --$i)
+
+    // one file, a main file with files it includes (in sub-folders too), or
+    // a page; an included file is a library of code, run where it is
+    // included: one includes the one before it, the main file the last
+    $mode = weighted([[72, 'source'], [16, 'files'], [12, 'page']]);
+    $libraries = [];
+    for ($i = $mode === 'files' ? mt_rand(1, 3) : ($mode === 'page' ? mt_rand(0, 2) : 0); $i > 0; --$i)
+        $libraries[] = pick(['', 'sub/', 'sub/deep/', 'lib/']) . $g->fresh('lib') . '.vel';
+    // include lines (the name also in parentheses), "#" lines among them
+    $include = fn(string $name) => chance(25) ? "include (\"$name\")" : "include \"$name\"";
+    $includes = function (int $upTo) use ($libraries, $include): array {
+        if ($upTo < 0)
+            return [];
+        $lines = [$include($libraries[$upTo])];
+        // one included again, which changes nothing
+        if ($upTo > 0 && chance(25))
+            $lines[] = $include($libraries[mt_rand(0, $upTo - 1)]);
+        if (chance(20))
+            array_splice($lines, mt_rand(0, count($lines)), 0, [pick(['# the code it uses', '#'])]);
+        return $lines;
+    };
+    $page = $mode === 'page' ? new Page($g) : null;
+    $parts = [];
+    if ($page) {
+        for ($i = mt_rand(1, 3); $i > 0; --$i)
+            $page->text();
+        $head = $includes(count($libraries) - 1);
+        // an included file with code markers is a page: its text and output
+        // stand where it is included, here before the libraries
+        if (chance(30)) {
+            $name = pick(['', 'sub/']) . $g->fresh('part') . '.vel';
+            [$parts[$name], $out] = $page->part($name);
+            array_unshift($head, $include($name));
+            $g->env->out .= $out;
+        }
+        // the includes in blocks of one line each, or at the head of the first block
+        if ($head && chance(30)) {
+            foreach ($head as $line)
+                if (!str_starts_with($line, '#'))
+                    $g->lines[] = "<?vel $line ?>";
+            $head = [];
+        }
+        $page->openBlock();
+        foreach ($head as $line)
+            $g->lines[] = $line;
+    } else {
+        foreach ($includes(count($libraries) - 1) as $line)
+            $g->lines[] = $line;
+    }
+    // where the declarations of classes PHP defines go: the first file compiled
+    $headFile = $libraries ? $libraries[0] : 'p.vel';
+    $headAt = count($g->lines);
+    foreach ($libraries as $i => $library) {
+        $g->useFile($library);
+        foreach ($includes($i - 1) as $line)
+            $g->lines[] = $line;
+    }
+    $g->useFile($libraries ? $libraries[0] : 'p.vel');
+    if ($libraries)
+        $headAt = count($g->lines);
+    $at = 0;
+    // the files of the program's declarations, in the order they run
+    $next = function () use ($g, $libraries, &$at) {
+        if ($at < count($libraries) && chance(30)) {
+            ++$at;
+            $g->useFile($libraries[$at] ?? 'p.vel');
+        }
+    };
+
+    for ($i = mt_rand(0, 2); $i > 0; --$i) {
         chance(60) ? $g->enumeration() : $g->constant();
+        $next();
+    }
     // variables before the functions, which read them as globals
-    for ($i = mt_rand(0, 4); $i > 0; --$i)
+    for ($i = mt_rand(0, 4); $i > 0; --$i) {
         $g->tryStatement(fn() => $g->stmts->declaration(), true);
+        $next();
+    }
     for ($i = mt_rand(0, 4); $i > 0; --$i) {
         $f = $g->function();
         if ($f)
             $g->funcs[$f->name] = $f;
+        $next();
     }
     if (chance(30))
         $g->defineAndApply();
-    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 2) : 0; $i > 0; --$i)
+    if (chance(25))
+        $g->objectStmts->functionGiver();
+    for ($i = $g->weights['classes'] > 1 ? mt_rand(1, 4) : 0; $i > 0; --$i) {
         $g->classDefinition();
+        $next();
+    }
     if (chance(8)) {
         $g->exceptionClass();
         $g->usesException = true;
     }
-    for ($i = mt_rand(8, 24); $i > 0; --$i)
+    if (chance(5))
+        $g->heapClass();
+    // a library may run statements of its own where it is included
+    if ($g->file !== 'p.vel')
+        for ($i = mt_rand(0, 2); $i > 0; --$i)
+            $g->tryStatement(fn() => $g->stmts->one(), true);
+    $g->useFile('p.vel');
+
+    for ($i = mt_rand(8, 24); $i > 0; --$i) {
+        if ($page && chance(25)) {
+            // text, code in text, then code again
+            if ($page->open)
+                $page->closeBlock();
+            for ($j = mt_rand(1, 3); $j > 0; --$j)
+                chance(40) ? $page->inline() : $page->text();
+            $page->openBlock();
+        }
         $g->tryStatement(fn() => $g->stmts->one(), true);
+    }
     $g->tryStatement(fn() => $g->stmts->printStatement(), true);
     if (chance(4)) {
         // a call that leaves out a parameter without a default, also after
@@ -489,27 +706,67 @@ function program(int $seed): array
         $g->lines[] = "int $name(int a = 1, int b) return a + b";
         $g->lines[] = "print $name(2)";
         $g->expect[] = "\"$name\" requires 2 arguments, 1 found";
-    } elseif (chance(5)) {
+    } elseif (chance(2)) {
+        // a name no declaration gives, in a template as in an expression
+        $name = $g->fresh('zz');
+        $g->lines[] = 'print `is $' . $name . '!`';
+        $g->expect[] = "\"$name\" not declared";
+    } elseif (chance(2)) {
+        // every argument of a predefined method is checked, not the last alone
+        $g->lines[] = 'print "abc".find(' . pick(['[1, 2]', '{"a": 1}']) . ', 1)';
+        $g->expect[] = '"find" called with bad arguments';
+    } elseif (!$page && chance(5)) {
         // the program ends here
         [$line, $out] = pick([['die("bye")', 'bye'], ['exit()', '']]);
         $g->lines[] = $line;
         $g->env->out .= $out;
     }
-    // a statement that begins with a text literal would continue a text
-    // literal that ends the line before it: an empty line between keeps them
-    // apart (a line of a text literal alone continues the one before it)
+    if ($page) {
+        $page->closeBlock();
+        for ($j = mt_rand(0, 2); $j > 0; --$j)
+            $page->text();
+    }
+    $g->useFile('p.vel');
+    $files = [];
+    $marks = [];
+    foreach (array_merge(['p.vel'], $libraries) as $name) {
+        $source = $g->buffers[$name] ?? ($name === 'p.vel' ? $g->lines : []);
+        // the declarations of PHP's classes a catch names, in the file compiled first
+        if ($g->usesException && $name === $headFile)
+            array_splice($source, $headAt, 0, ['extern class Exception', '   void Exception(text message)',
+                                               '   text getMessage()', '/class']);
+        $moved = separated($source);
+        $files[$name] = implode("\n", $source) . "\n";
+        if ($name === 'p.vel') {
+            $shift = $g->usesException && $headFile === 'p.vel' ? 4 : 0;
+            // the source line (from 1) of each statement at the top of the main file, with the output it leaves
+            foreach ($g->marks as [$file, $line, $length])
+                if ($file === 'p.vel')
+                    $marks[] = [$moved[$line >= $headAt ? $line + $shift : $line] + 1, $length];
+        }
+    }
+    foreach ($parts as $name => $lines)
+        $files[$name] = implode("\n", $lines) . "\n";
+    $main = $files['p.vel'];
+    unset($files['p.vel']);
+    return [$main, implode("\n", $stdin) . "\n", $g->env->out, $g->expect, $marks, $files, $page ? 'page' : 'source'];
+}
+
+// A statement that begins with a text literal would continue a text literal
+// that ends the line before it: an empty line between keeps them apart (a
+// line of a text literal alone continues the one before it). Gives, for
+// each line, where it now stands.
+function separated(array &$source): array
+{
     $lines = [];
     $moved = [];
-    foreach ($g->lines as $i => $line) {
-        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match('/^\s*"[^"]*"$/', $line)
-            && preg_match('/["\']$/', end($lines)))
+    foreach ($source as $i => $line) {
+        if ($lines && preg_match('/^\s*["\']/', $line) && !preg_match(TEXT_LINE, $line)
+            && preg_match('/["\']$/', withoutNote(end($lines))))
             $lines[] = '';
         $moved[$i] = count($lines);
         $lines[] = $line;
     }
-    $head = $g->usesException ? ['extern class Exception', '   void Exception(text message)', '   text getMessage()', '/class'] : [];
-    // the source line (from 1) of each statement at the top, with the output it leaves
-    $marks = array_map(fn($m) => [count($head) + $moved[$m[0]] + 1, $m[1]], $g->marks);
-    return [implode("\n", array_merge($head, $lines)) . "\n", implode("\n", $stdin) . "\n", $g->env->out, $g->expect,
-            $marks];
+    $source = $lines;
+    return $moved;
 }

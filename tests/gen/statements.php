@@ -22,13 +22,13 @@ final class Statements
         $s = $this->oneKind();
         $items = $this->touched;
         $this->touched = $outer;
-        if (!$s || !$items || !chance(40))
-            return $s;
-        return new S(array_merge($s->lines, ['print ' . implode(', ', array_map(fn($x) => $x->src, $items))]),
-            function (Env $e) use ($s, $items) {
-                $s($e);
-                printItems($e, $items);
-            });
+        if ($s && $items && chance(40))
+            $s = new S(array_merge($s->lines, ['print ' . implode(', ', array_map(fn($x) => $x->src, $items))]),
+                function (Env $e) use ($s, $items) {
+                    $s($e);
+                    printItems($e, $items);
+                });
+        return $s ? commented($s) : null;
     }
 
     private function oneKind(): ?S
@@ -40,10 +40,12 @@ final class Statements
             [$w['declare'], 'declare'], [$w['assign'], 'assign'], [$w['print'] * 2, 'print'],
             [$w['methods'], 'method'], [$w['collections'], 'element'], [$w['multiple'], 'multiple'],
             [$nested ? $w['blocks'] : 0, 'if'], [$nested ? $w['blocks'] : 0, 'for'],
+            [$g->loop !== null ? 2 : 0, 'jump'],
             [$nested ? $w['loops'] : 0, 'while'], [$nested ? $w['loops'] : 0, 'do'],
             [$nested ? $w['errors'] : 0, 'try'], [$w['errors'], 'catching'], [$w['input'], 'input'],
             [$g->inClass === null && $g->blockDepth < 2 ? $w['xml'] : 0, 'xml'],
             [$w['classes'], 'member'], [$w['collections'], 'slice'], [1, 'swap'], [$w['methods'], 'pointer'],
+            [$g->classes || $g->funcs ? $w['classes'] : 0, 'objects'],
             [$w['files'], 'files'], [$w['calls'], 'call'],
             [$g->inFunction || $g->blockDepth > 0 ? 0 : $w['files'], 'system'],
         ]);
@@ -54,7 +56,8 @@ final class Statements
             'method' => $this->methodStatement(),
             'element' => $this->elementAssignment(),
             'multiple' => $this->multipleAssignment(),
-            'if' => $this->ifStatement(),
+            'if' => chance(25) ? $this->compositeIf() : $this->ifStatement(),
+            'jump' => $this->jumpStatement(),
             'for' => $this->forStatement(),
             'while' => $this->whileStatement(),
             'do' => $this->doStatement(),
@@ -63,6 +66,7 @@ final class Statements
             'input' => $this->input(),
             'xml' => $this->xml(),
             'member' => $this->memberAssignment(),
+            'objects' => $g->objectStmts->one(),
             'slice' => $this->sliceAssignment(),
             'swap' => $this->swap(),
             'pointer' => $this->pointer(),
@@ -78,13 +82,16 @@ final class Statements
     {
         $g = $this->g;
         $type = weighted([[5, 'int'], [2, 'real'], [5, 'text'], [2, 'boolean'], [3, 'array'], [2, 'int[]'],
-                          [2, 'text[]'], [3, 'dict'], [3, 'var'], [1, 'number'], [1, 'natural'],
+                          [2, 'text[]'], [3, 'dict'], [3, 'var'], [2, 'number'], [2, 'natural'],
                           [$g->classes ? 2 : 0, 'object']]);
         if ($type === 'object')
             return $this->objectDeclaration();
         $name = $g->fresh(['int' => 'n', 'real' => 'r', 'text' => 't', 'boolean' => 'b', 'array' => 'a',
                            'int[]' => 'ia', 'text[]' => 'ta', 'dict' => 'd', 'var' => 'v', 'number' => 'nb',
                            'natural' => 'na'][$type]);
+        // a name the PHP text of input also uses
+        if (in_array($type, ['int', 'text'], true) && !$g->inFunction && !$g->taken('fp') && chance(1))
+            $name = 'fp';
         $n = new Name($name, $type, $g->inFunction);
         $place = namePlace($n);
         $form = weighted([[8, 'value'], [1, 'none'], [1, 'nil']]);
@@ -100,9 +107,9 @@ final class Statements
             // text literals on lines of their own, one after the other, are one text
             $parts = array_map(fn() => pick(TEXTS), range(1, mt_rand(2, 3)));
             $g->declare($n);
-            $lines = ["$type $name = \"" . $parts[0] . '"'];
+            $lines = ["$type $name = " . textSource($parts[0])];
             foreach (array_slice($parts, 1) as $part)
-                $lines[] = "   \"$part\"";
+                $lines[] = '   ' . textSource($part);
             $value = implode('', $parts);
             return new S($lines, fn(Env $e) => $place->set($e, $value));
         }
@@ -119,23 +126,55 @@ final class Statements
     public function objectDeclaration(): ?S
     {
         $g = $this->g;
-        $c = pick(array_values(array_filter($g->classes, fn($c) => !$c->exception)));
-        if (!$c)
+        $classes = array_values(array_filter($g->classes, fn($c) => !$c->exception));
+        if (!$classes)
             return null;
+        $c = pick($classes);
         $name = $g->fresh('o');
         $n = new Name($name, 'object', $g->inFunction, 'var', $c->name);
         $place = namePlace($n);
-        if ($c->constructor) {
-            [$src, $args] = $g->calls->arguments($c->constructor, 1);
-            $g->declare($n);
-            return new S(["$c->name $name = $c->name($src)"], function (Env $e) use ($place, $c, $args, $g) {
+        // the arguments of the constructor "new" runs, which may be a parent's
+        [$kind, $owner] = nearestConstructor($g->classes, $c->name);
+        if ($kind === 'declared' && ($owner->constructor->params || chance(50))) {
+            [$src, $args] = $g->calls->arguments($owner->constructor, 1);
+            $line = "$c->name $name = $c->name($src)";
+            $make = function (Env $e) use ($place, $c, $args, $g) {
                 $values = argumentValues($e, $args);
                 $place->set($e, $g->construct($e, $c, $values));
-            });
+            };
+        } else {
+            $line = chance(50) ? "$c->name $name" : "$c->name $name = $c->name()";
+            $make = fn(Env $e) => $place->set($e, $g->construct($e, $c, []));
         }
         $g->declare($n);
-        $src = chance(50) ? "$c->name $name" : "$c->name $name = $c->name()";
-        return new S([$src], fn(Env $e) => $place->set($e, $g->construct($e, $c, [])));
+        // what the constructors gave it: its attributes, its parents' among
+        // them, and the attributes of its object attributes
+        $shown = [];
+        foreach (attributesOf($g->classes, $c->name, $g->inClass) as $a => $info) {
+            if (in_array($info[0], ['int', 'text'], true))
+                $shown[] = placeE(memberPlace(nameE($n), $info[5], $a, $info[0], $info[1]), 'simple');
+            elseif ($info[0] === 'object' && !$info[1] && $info[4] !== $c->name) {
+                // one of its attributes, or whether there is an object at all
+                $object = placeE(memberPlace(nameE($n), $info[5], $a, 'object', false), 'simple');
+                $inner = array_filter(attributesOf($g->classes, $info[4], $g->inClass), fn($x) => !$x[1]
+                    && in_array($x[0], ['int', 'text'], true));
+                if ($inner) {
+                    $b = array_key_first($inner);
+                    $shown[] = placeE(memberPlace($object, $inner[$b][5], $b, $inner[$b][0], false), 'simple');
+                } else {
+                    $shown[] = new E("$object->src != nil", 'boolean', fn(Env $e) => !nilObject($object($e)));
+                }
+            }
+        }
+        shuffle($shown);
+        $shown = array_slice($shown, 0, 4);
+        if (!$shown || chance(40))
+            return new S([$line], $make);
+        return new S([$line, 'print ' . implode(', ', array_map(fn($x) => $x->src, $shown))],
+            function (Env $e) use ($make, $shown) {
+                $make($e);
+                printItems($e, $shown);
+            });
     }
 
     // -------------------------------------------------------- assignments
@@ -160,7 +199,27 @@ final class Statements
         // the compound form: the target, the operator, the value
         switch ($t->type) {
         case 'int':
-            $op = pick(['+', '-', '*', '|', '&', '^', '/', 'mod', 'real']);
+            $op = pick(['+', '-', '*', '|', '&', '^', '/', 'mod', 'real', 'shift', 'bits']);
+            if ($op === 'shift') {
+                // "<<=" and ">>=": the amount may be a real, cut to an integer
+                $op = pick(['<<', '>>']);
+                $x = chance(70) ? intLit(mt_rand(0, 3)) : lit(($k = pick(['1.5', '2.9', '0.5'])), 'real', (float)$k, 'simple');
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = strictInt($place->get($e));
+                    $b = cutToInt($x($e));
+                    $place->set($e, checkInt($op === '<<' ? $a << $b : $a >> $b));
+                });
+            }
+            if ($op === 'bits') {
+                // a real value of a bit operator or "mod" is cut to an integer
+                $op = pick(['|', '&', '^', 'mod']);
+                $x = $g->exprs->real(1) ?? lit('2.5', 'real', 2.5, 'simple');
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = strictInt($place->get($e));
+                    $b = cutToInt(keeping($e, $place, $x));
+                    $place->set($e, bitsOf($a, $b, $op));
+                });
+            }
             if ($op === '/') {
                 $k = mt_rand(1, 9);
                 return new S(["$t->name / $k"], fn(Env $e) => $place->set($e, cutToInt(cutToInt($place->get($e)) / $k)));
@@ -193,7 +252,20 @@ final class Statements
                     '&' => $a & $b, '^' => $a ^ $b }));
             });
         case 'real':
-            $op = pick(['+', '-', '*']);
+            $op = pick(['+', '-', '*', 'bits']);
+            if ($op === 'bits') {
+                // bits and remainders are an integer's: the real target is cut first
+                $op = pick(['|', '&', '^', 'mod', '<<', '>>']);
+                $x = in_array($op, ['<<', '>>'], true) ? intLit(mt_rand(0, 3))
+                    : (chance(50) ? ($g->exprs->int(1) ?? intLit(3)) : ($g->exprs->real(1) ?? lit('2.5', 'real', 2.5, 'simple')));
+                return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
+                    $a = $place->get($e);
+                    if (!is_int($a) && !is_float($a))
+                        reject('real of another kind');
+                    $b = keeping($e, $place, $x);
+                    $place->set($e, bitsOf(cutToInt($a), cutToInt($b), $op));
+                });
+            }
             $x = $g->exprs->real(1) ?? lit('1.5', 'real', 1.5, 'simple');
             return new S(["$t->name $op $x->src"], function (Env $e) use ($place, $x, $op) {
                 $a = $place->get($e);
@@ -401,9 +473,12 @@ final class Statements
             // a key built of a text and a literal: "+" joins them
             $t = nameE(pick($texts));
             $rest = pick([',3', 'x', '-1', ',a']);
+            // joined to an empty text, "-1" is a negative key
+            Keys::written($rest);
             $key = new E("$t->src + \"$rest\"", 'text', fn(Env $e) => textOnly($t($e)) . $rest, 'op', null, true);
         } elseif ($isDict) {
             $k = ($v && chance(60)) ? array_rand($v) : pick(KEYS);
+            Keys::written((string)$k);
             $key = $g->collections->keyFor($k);
         } else {
             if (!array_is_list($v))
@@ -507,9 +582,11 @@ final class Statements
     {
         $g = $this->g;
         $m = $g->methods;
-        $k = weighted([[4, 'text'], [5, 'array'], [4, 'dict'], [3, 'var'], [1, 'file']]);
+        $k = weighted([[4, 'text'], [5, 'array'], [4, 'dict'], [3, 'var'], [1, 'file'], [1, 'keys']]);
         if ($k === 'file')
             return $this->storeAndLoad();
+        if ($k === 'keys')
+            return $this->numericKeys();
         if ($k === 'var') {
             $x = $m->onVar(pick(['insert', 'insert', 'length', 'find']), 1);
             if ($x && in_array($x->receiver?->form, ['name', 'elem'], true))
@@ -530,6 +607,26 @@ final class Statements
         if ($x->receiver?->form === 'name')
             $this->touched = [$x->receiver];
         return new S([$x->src], fn(Env $e) => $x($e));
+    }
+
+    // A dict with keys that look like numbers packed (it keeps them), or
+    // reversed and sliced through a var that holds it (the keys stay).
+    private function numericKeys(): ?S
+    {
+        $g = $this->g;
+        $n = $g->fresh('');
+        $keys = array_values(array_unique(array_map(fn() => pick(['7', '101', '0', '3', 'a', 'k']), range(1, mt_rand(2, 4)))));
+        $values = array_map(fn() => mt_rand(0, 9), $keys);
+        $dict = array_combine($keys, $values);
+        $src = '{' . implode(', ', array_map(fn($k, $v) => "\"$k\": $v", $keys, $values)) . '}';
+        if (chance(50))
+            return new S(["dict d$n = $src", "d$n.pack()", "print d$n"],
+                fn(Env $e) => $e->out .= printedLine([[$dict, 'dict']]));
+        $o = mt_rand(0, 1);
+        $l = mt_rand(1, 3);
+        return new S(["var v$n = $src", "print v$n.reverse(), v$n.slice($o, $l)"],
+            fn(Env $e) => $e->out .= printedLine([[array_reverse($dict, true), 'var'],
+                [array_slice($dict, $o, $l, true), 'var']]));
     }
 
     // An array written to a file and read back, a dict read from a file of
@@ -584,11 +681,20 @@ final class Statements
         $a = nameE(pick($arrays));
         $calls = [chance(50) ? 'begin' : 'end'];
         for ($i = mt_rand(1, 4); $i > 0; --$i)
-            $calls[] = pick(['inc', 'dec', 'value', 'index', 'key']);
+            $calls[] = pick(['inc', 'dec', 'value', 'index', 'key', 'current']);
         $types = ['begin' => 'var', 'end' => 'var', 'inc' => 'var', 'dec' => 'var', 'value' => 'var', 'index' => 'int',
-                  'key' => 'text'];
-        $src = 'print ' . implode(', ', array_map(fn($c) => "$a->src.$c()", $calls));
-        return new S([$src], function (Env $e) use ($a, $calls, $types) {
+                  'key' => 'text', 'current' => $a->type === 'int[]' ? 'int' : ($a->type === 'text[]' ? 'text' : 'var')];
+        // "a[]" is the element the pointer is at; assigned, it changes that element
+        $src = 'print ' . implode(', ', array_map(fn($c) => $c === 'current' ? "$a->src[]" : "$a->src.$c()", $calls));
+        $lines = [$src];
+        $store = null;
+        if ($a->place && chance(40)) {
+            $store = $a->type === 'text[]' ? textLit(pick(TEXTS)) : intLit(mt_rand(0, 99));
+            $lines[] = "$a->src[] = $store->src";
+            $lines[] = "print $a->src";
+            $this->touched = [];
+        }
+        return new S($lines, function (Env $e) use ($a, $calls, $types, $store) {
             $v = $a($e);
             if (!is_array($v))
                 reject('pointer of a non-array');
@@ -615,9 +721,18 @@ final class Statements
                 $item = match ($c) { 'index' => $key, 'key' => $key === null ? '' : (string)$key, default => $value };
                 if ($c === 'index' && is_string($key))
                     reject('text key as an index');
+                // an element of a typed array past the end is no value of its type
+                if ($c === 'current' && $pos === null && $types[$c] !== 'var')
+                    reject('no current element');
                 $items[] = [$item, $types[$c]];
             }
             $e->out .= printedLine($items);
+            if ($store) {
+                if ($pos === null)
+                    reject('no current element to assign');
+                $a->place->set($e, array_replace($v, [$keys[$pos] => $store($e)]));
+                $e->out .= printedLine([[$a->place->get($e), $a->type]]);
+            }
         });
     }
 
@@ -673,7 +788,7 @@ final class Statements
             $type = 'int';
         }
         if ($type === 'list') {
-            $x = $g->slices->read('array');
+            $x = $g->slices->read(chance(70) ? 'array' : 'dict');
             if ($x)
                 return $x;
             $type = 'array';
@@ -748,6 +863,114 @@ final class Statements
         });
     }
 
+    // A composite if: the tested value once, then test lines, each an
+    // operator and a value (or "in" and a range or a list) with its block;
+    // the first line whose test holds runs, else the else block. The test
+    // lines stand at the if's indentation or one deeper.
+    public function compositeIf(): ?S
+    {
+        $g = $this->g;
+        $text = chance(30);
+        $subject = $text ? ($g->exprs->text(1) ?? textLit('b')) : ($g->exprs->int(1) ?? intLit(3));
+        $deep = chance(40);
+        $pad = $deep ? '   ' : '';
+        $tests = [];
+        for ($i = mt_rand(1, 3); $i > 0; --$i) {
+            $k = $text ? pick(['=', '!=', 'in', 'nil']) : pick(['=', '!=', '<>', '<', '>', '<=', '>=', 'range', 'list', 'nil']);
+            switch ($k) {
+            case 'nil':
+                $line = pick(['=', '!=']) . ' nil';
+                $op = $line[0] === '=' ? '=' : '!=';
+                $tests[] = [$line, function (Env $e, $v) use ($op, $text) {
+                    $nil = $text ? $v === '' : $v === false;
+                    return $op === '=' ? $nil : !$nil;
+                }];
+                break;
+            case 'range':
+                $a = mt_rand(-2, 5);
+                $b = mt_rand(0, 12);
+                $range = pick(['..', '--']);
+                $tests[] = ["in $a $range $b", fn(Env $e, $v) => strictInt($v) >= $a && ($range === '..' ? $v <= $b : $v < $b)];
+                break;
+            case 'list':
+                $items = array_map(fn() => mt_rand(-2, 9), range(1, mt_rand(1, 3)));
+                $tests[] = ['in [' . implode(', ', $items) . ']', fn(Env $e, $v) => in_array(strictInt($v), $items, true)];
+                break;
+            case 'in':
+                $items = array_map(fn() => textLit(pick(TEXTS)), range(1, mt_rand(1, 3)));
+                $tests[] = ['in [' . implode(', ', array_map(fn($x) => $x->src, $items)) . ']', function (Env $e, $v) use ($items) {
+                    $v = textOnly($v);
+                    foreach ($items as $x)
+                        if ($x($e) === $v)
+                            return true;
+                    return false;
+                }];
+                break;
+            default:
+                $x = $text ? ($g->exprs->text(0) ?? textLit('a')) : ($g->exprs->int(chance(30) ? 1 : 0) ?? intLit(2));
+                $tests[] = ["$k $x->src", function (Env $e, $v) use ($x, $k, $text) {
+                    $w = $x($e);
+                    return $text ? compareTexts($v, $w, $k) : compareValues(numberOnly($v), numberOnly($w), $k);
+                }];
+            }
+        }
+        $blocks = [];
+        foreach ($tests as $t)
+            $blocks[] = $this->body(1, 2);
+        $else = chance(40) ? $this->body(1, 2) : null;
+        $lines = ["if $subject->src"];
+        foreach ($tests as $i => [$line])
+            $lines = array_merge($lines, [$pad . $line], array_map(fn($l) => $pad . $l, indentLines($blocks[$i])));
+        if ($else)
+            $lines = array_merge($lines, ['else'], indentLines($else));
+        $lines[] = '/if';
+        $name = $subject->form === 'name';
+        return new S($lines, function (Env $e) use ($subject, $tests, $blocks, $else, $name) {
+            $v = $subject($e);
+            foreach ($tests as $i => [, $test]) {
+                // a plain name is read again by each test
+                $now = $name ? $subject($e) : $v;
+                if ($test($e, $now)) {
+                    runAll($blocks[$i], $e);
+                    return;
+                }
+            }
+            if ($else)
+                runAll($else, $e);
+        });
+    }
+
+    // "break" or "continue" in a loop's body: alone at the end of a block,
+    // after "if c ?", or at the end of an if block with statements before
+    // it. In a while loop "continue" still runs the step after the body.
+    private function jumpStatement(): ?S
+    {
+        $g = $this->g;
+        $jump = pick(['break', 'continue']);
+        $signal = fn() => throw ($jump === 'break' ? new BreakSignal() : new ContinueSignal());
+        $cond = $g->exprs->boolean(1) ?? lit('true', 'boolean', true, 'simple');
+        if (chance(40))
+            return new S(["if $cond->src ? $jump"], function (Env $e) use ($cond, $signal) {
+                if ($cond($e))
+                    $signal();
+            });
+        $g->openBlock();
+        $before = [];
+        for ($i = mt_rand(0, 1); $i > 0; --$i) {
+            $s = $g->tryStatement(fn() => $this->one(), false);
+            if ($s)
+                $before[] = $s;
+        }
+        $g->closeBlock();
+        $lines = array_merge(["if $cond->src"], indentLines($before), ["   $jump", '/if']);
+        return new S($lines, function (Env $e) use ($cond, $before, $signal) {
+            if ($cond($e)) {
+                runAll($before, $e);
+                $signal();
+            }
+        });
+    }
+
     public function forStatement(): ?S
     {
         $g = $this->g;
@@ -780,16 +1003,25 @@ final class Statements
         $step = null;
         $stepDecl = null;
         $stepName = null;
-        $k = weighted([[4, 'const'], [2, 'literal'], [1, 'variable'], [1, 'names']]);
+        $k = weighted([[4, 'const'], [2, 'literal'], [1, 'variable'], [1, 'names'], [2, 'constexpr'], [1, 'expr']]);
         $fromE = intLit($from);
         $toE = intLit($to);
-        if ($k === 'names') {
+        $stepE = null;      // a step read as the program runs: its sign gives the direction
+        if ($k === 'names' || ($k === 'expr' && chance(50))) {
             $fromE = $g->exprs->boundInt(1);
             $toE = $g->exprs->boundInt(1);
         }
         if ($k === 'literal') {
-            $step = pick([1, 2, 3]) * ($to < $from ? -1 : 1);
-            $stepSrc = " step $step";
+            // a positive step on a descending range counts down
+            $step = pick([1, 2, 3]) * ($to < $from && chance(60) ? -1 : 1);
+            $stepSrc = ' step ' . ($step > 0 && chance(20) ? '+' : '') . $step;
+        } elseif ($k === 'constexpr') {
+            // a step written as a constant expression, of literals and enumeration items
+            $x = $this->constantStep();
+            if (!$x)
+                return null;
+            $step = $x->ev->__invoke(new Env());
+            $stepSrc = " step $x->src";
         } elseif ($k === 'variable') {
             $step = pick([1, 2, -1, -2]);
             $sname = $g->fresh('s');
@@ -797,7 +1029,18 @@ final class Statements
             $stepSrc = " step $sname";
             $stepName = new Name($sname, 'int', $g->inFunction);
             $g->declare($stepName);
+            $stepE = nameE($stepName);
+        } elseif ($k === 'expr') {
+            $ints = array_values(array_filter($g->namesOf('int'), fn($n) => $n->kind !== 'enum'));
+            if (!$ints)
+                return null;
+            $v = nameE(pick($ints));
+            $d = pick([-2, -1, 1, 2]);
+            $stepE = new E("$v->src " . ($d < 0 ? '- ' . -$d : "+ $d"), 'int', fn(Env $e) => checkInt(cutToInt($v($e)) + $d));
+            $stepSrc = " step $stepE->src";
         }
+        if ($step === 0)
+            return null;
         $place = namePlace($n);
         $g->openBlock();
         if ($declared)
@@ -820,29 +1063,55 @@ final class Statements
         $lines = array_merge($lines, [$head], indentLines($body), ['/for']);
         $stepPlace = $stepName ? namePlace($stepName) : null;
         $constant = $fromE->constant && $toE->constant;
-        // the end and a step in a variable are read again before each pass
-        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace) {
+        // the end and a step read as the program runs are read again before
+        // each pass; a constant step counts down on a constant range whose
+        // end is below its start, and a negative one counts down anyway
+        // an integer bound that holds nil counts as 0
+        $bound = fn(Env $e, E $x) => ($v = $x($e)) === false ? 0 : cutToInt($v);
+        return new S($lines, function (Env $e) use ($place, $fromE, $toE, $step, $inclusive, $constant, $body, $stepPlace, $stepE, $bound) {
             $stepPlace?->set($e, $step);
-            $a = cutToInt($fromE($e));
-            $down = $constant && cutToInt($toE($e)) < $a;
+            $a = $bound($e, $fromE);
+            $down = $constant && $bound($e, $toE) < $a;
             $place->set($e, $a);
             while (true) {
                 $e->step();
-                $b = cutToInt($toE($e));
-                $s = $stepPlace ? cutToInt($stepPlace->get($e)) : ($step ?? ($down ? -1 : 1));
+                $b = $bound($e, $toE);
+                $s = $stepE ? cutToInt($stepE($e)) : ($step ?? ($down ? -1 : 1));
                 if ($s === 0)
                     reject('a step of zero');
-                if ($stepPlace === null && $step !== null && $step > 0 && $down)
+                if (!$stepE && $step !== null && $step > 0 && $down)
                     $s = -$s;
                 $i = cutToInt($place->get($e));
                 if (!($s > 0 ? ($inclusive ? $i <= $b : $i < $b) : ($inclusive ? $i >= $b : $i > $b)))
                     return;
                 if (!loopPass($body, $e))
                     return;
-                $s = $stepPlace ? cutToInt($stepPlace->get($e)) : $s;
+                $s = $stepE ? cutToInt($stepE($e)) : $s;
+                if ($s === 0)
+                    reject('a step of zero');
                 $place->set($e, checkInt(cutToInt($place->get($e)) + $s));
             }
         });
+    }
+
+    // A constant step: literals and enumeration items joined by "+", "-"
+    // and "*", now and then in parentheses, of a value that is not 0.
+    private function constantStep(): ?E
+    {
+        $enums = array_values(array_filter($this->g->namesOf('int'), fn($n) => $n->kind === 'enum'));
+        $atom = fn() => $enums && chance(40) ? nameE(pick($enums)) : intLit(mt_rand(1, 3));
+        $l = $atom();
+        $r = $atom();
+        $op = pick(['+', '-', '*']);
+        $v = match ($op) { '+' => $l->ev->__invoke(new Env()) + $r->ev->__invoke(new Env()),
+            '-' => $l->ev->__invoke(new Env()) - $r->ev->__invoke(new Env()),
+            '*' => $l->ev->__invoke(new Env()) * $r->ev->__invoke(new Env()) };
+        if ($v === 0 || abs($v) > 6)
+            return null;
+        $src = "$l->src $op $r->src";
+        if (chance(30))
+            $src = "($src)";
+        return new E($src, 'int', fn() => $v, 'op', null, true, true);
     }
 
     // "break" or "continue" when the loop variable has a value.
@@ -877,18 +1146,14 @@ final class Statements
             $x->type === 'text[]' => 'text',
             default => 'var',
         };
-        $keyed = $x->type === 'dict' && chance(60);
-        // the loop reads a text as it goes: the body does not change it
-        $collection = null;
-        foreach ($x->form === 'name' ? $g->visible() : [] as $n)
-            if ($n->name === $x->src)
-                $collection = $n;
-        $wasFixed = $collection?->fixed;
-        if ($collection)
-            $collection->fixed = true;
+        // a key and a value: a dict's key, an array's index, a character's place
+        $keyed = chance($x->type === 'dict' ? 60 : 30);
+        $ktype = $x->type === 'dict' || $x->type === 'var' || chance(30) ? 'var' : 'int';
+        // the loop walks the collection as it was when the loop began, also
+        // a text its body changes
         $g->openBlock();
         $v = new Name($g->fresh('e'), $vtype, $g->inFunction, 'loop', null, null, true);
-        $kn = $keyed ? new Name($g->fresh('k'), 'var', $g->inFunction, 'loop', null, null, true) : null;
+        $kn = $keyed ? new Name($g->fresh('k'), $ktype, $g->inFunction, 'loop', null, null, true) : null;
         $g->declare($v);
         if ($kn)
             $g->declare($kn);
@@ -896,11 +1161,20 @@ final class Statements
         $body = $this->body();
         $g->leaveLoop($loop);
         $g->closeBlock();
+        if ($x->form === 'name' && $x->type === 'text' && $x->place && chance(40)
+            && array_filter($g->assignable('text'), fn($n) => $n->name === $x->src)) {
+            // the text changed while the loop walks it
+            $cut = pick(['slice', 'add', 'empty']);
+            $change = new S([match ($cut) { 'slice' => "$x->src = $x->src.slice(1)", 'add' => "$x->src + \"z\"",
+                'empty' => "$x->src = \"\"" }], function (Env $e) use ($x, $cut) {
+                $t = textOnly($x($e));
+                $x->place->set($e, match ($cut) { 'slice' => substr($t, 1), 'add' => shortText($t . 'z'), 'empty' => '' });
+            });
+            array_splice($body, mt_rand(0, count($body)), 0, [$change]);
+        }
         $vp = namePlace($v);
         $kp = $kn ? namePlace($kn) : null;
-        if ($collection)
-            $collection->fixed = $wasFixed;
-        $head = 'for ' . ($kn ? "var $kn->name, " : '') . "$vtype $v->name in $x->src";
+        $head = 'for ' . ($kn ? "$ktype $kn->name, " : '') . "$vtype $v->name in $x->src";
         $lines = array_merge([$head], indentLines($body), ['/for']);
         return new S($lines, function (Env $e) use ($x, $vp, $kp, $body) {
             $c = $x($e);
@@ -910,6 +1184,8 @@ final class Statements
                 reject('loop over a scalar');
             foreach ($c as $key => $value) {
                 $e->step();
+                if ($kp && $kp->type === 'int' && !is_int($key))
+                    reject('a text key in an integer');
                 if ($kp)
                     $kp->set($e, $key);
                 $vp->set($e, $value);
@@ -1176,7 +1452,7 @@ final class Statements
             $v = $g->exprs->hint($d);
             // a dict's find looks for a text
             $val = (is_array($v) && $v && chance(50)) ? $v[array_rand($v)] : pick(['Z', 'none']);
-            if (!is_string($val) || !preg_match('/^[^"$\\\\{`\'\x00-\x1f]*$/D', $val))
+            if (!is_string($val) || !writable($val))
                 $val = 'Z';
             $arg = textLit($val);
             return new E("$d->src.find($arg->src)", 'text', fn(Env $e) => (string)array_search($arg($e), $d($e)), 'chain');
@@ -1203,11 +1479,14 @@ final class Statements
     public function input(): ?S
     {
         $g = $this->g;
-        $type = pick(['int', 'text', 'boolean', 'real', 'text']);
-        $ts = $g->assignable($type);
+        // a natural or a number when there is one, now and then
+        $numbers = array_merge($g->assignable('natural'), $g->assignable('number'));
+        $ts = $numbers && chance(35) ? $numbers : array_values(array_filter($g->assignable(),
+            fn($n) => in_array($n->type, ['int', 'text', 'boolean', 'real', 'natural', 'number'], true)));
         if (!$ts)
             return null;
         $t = pick($ts);
+        $type = $t->type;
         $tp = namePlace($t);
         $this->touched = [nameE($t)];
         $prompt = chance(30) ? pick(['"name? "', "'n: '", '"> "']) : null;
@@ -1220,7 +1499,9 @@ final class Statements
             $s = rtrim(array_shift($e->stdin));
             $tp->set($e, match ($type) {
                 'int' => checkInt(intval($s)),
-                'real' => checkNumber(floatval($s)),
+                // a natural takes the integer of the line, a number its value
+                'natural' => intval($s) < 0 ? reject('a negative natural') : checkInt(intval($s)),
+                'real', 'number' => checkNumber(floatval($s)),
                 'boolean' => !in_array(strtolower($s), ['', '0', 'false', 'no', 'off'], true),
                 default => $s,
             });
@@ -1333,13 +1614,21 @@ final class Statements
         if (!$objects)
             return null;
         $o = pick($objects);
-        $c = $g->classes[$o->class];
-        $attrs = array_filter($c->attributes, fn($a) => in_array($a[0], ['int', 'text'], true));
+        $attrs = array_filter(attributesOf($g->classes, $o->class, $g->inClass), fn($a) => in_array($a[0], ['int', 'text', 'object'], true));
         if (!$attrs)
             return null;
         $name = array_rand($attrs);
-        [$type, $static] = $attrs[$name];
-        $place = memberPlace(nameE($o), $c->name, $name, $type, $static);
+        [$type, $static, , , $of, $owner] = $attrs[$name];
+        $place = memberPlace(nameE($o), $owner, $name, $type, $static);
+        if ($type === 'object') {
+            // an object attribute given another object of its class: the same
+            // object, not a copy (objects may link back to each other)
+            $others = array_values(array_filter($objects, fn($x) => $x->class === $of));
+            if (!$others)
+                return null;
+            $x = nameE(pick($others));
+            return new S(["$place->src = $x->src"], fn(Env $e) => $place->set($e, $x($e)));
+        }
         $this->touched = [placeE($place, 'simple')];
         if ($type === 'int' && chance(40)) {
             $k = mt_rand(1, 5);
@@ -1472,6 +1761,43 @@ final class Statements
                                     [false, 'boolean']]);
         });
     }
+}
+
+// Comments, which change nothing: a "#" line, or a "/* */" one or over two
+// lines, before a statement, and "//" or "/* */" after one of one line.
+const NOTES = [' // note', ' /* note */', ' // it\'s "x" /* y */', ' /* a // b */'];
+
+function commented(S $s): S
+{
+    $lines = $s->lines;
+    switch (weighted([[90, 'none'], [3, 'hash'], [1, 'block'], [1, 'lines'], [5, 'after']])) {
+    case 'hash':
+        array_unshift($lines, pick(['# note', '#', '# "quoted" and // not a comment', '#  a * b']));
+        break;
+    case 'block':
+        array_unshift($lines, pick(['/* note */', '/* "x" */ // y']));
+        break;
+    case 'lines':
+        array_unshift($lines, '/* one', '   two */');
+        break;
+    case 'after':
+        if (count($lines) !== 1)
+            return $s;
+        $lines[0] .= pick(NOTES);
+        break;
+    default:
+        return $s;
+    }
+    return new S($lines, $s->ev);
+}
+
+// A line without the comment that may stand after it.
+function withoutNote(string $line): string
+{
+    foreach (NOTES as $note)
+        if (str_ends_with($line, $note))
+            return substr($line, 0, -strlen($note));
+    return $line;
 }
 
 // One pass of a loop's body: false when a "break" leaves the loop; a

@@ -1,16 +1,18 @@
 <?php
 // Random well-typed Velandro programs, compiled by velp and checked: every
-// program velp compiles without a diagnostic must pass "php -l", run under
+// program must compile without a word from velp, pass "php -l", run under
 // error_reporting=-1 with no warning, notice, deprecation or error, and print
-// exactly what the generator worked out it prints. A program found broken is
-// kept in the folder given by --keep.
+// exactly what the generator worked out it prints; the few written to be
+// refused must get their diagnostic. A program is one file, a main file with
+// files it includes (some in sub-folders), or a page compiled with -w. A
+// program found broken is kept in the folder given by --keep.
 //
 //   php tests/gen/velgen.php [--velp build/velp] [--seed N] [--count N]
 //                            [--keep DIR] [--print] [--jobs N]
 // --print writes one program (of --seed), its input and its expected output
 // to standard output and checks nothing. --jobs checks that many programs at
-// a time (4). The exit code is 1 when a program failed a check, or when
-// fewer than 90% of the programs compiled without a diagnostic.
+// a time (as many as there are processors). The exit code is 1 when a
+// program failed a check.
 //
 // What a construct means is worked out in model.php; core.php holds the
 // pieces (expressions, places, statements), and expressions.php,
@@ -23,15 +25,25 @@ $velp = realpath($options['velp'] ?? (__DIR__ . '/../../build/velp'));
 $seed = (int)($options['seed'] ?? 1);
 $count = (int)($options['count'] ?? 100);
 $keep = $options['keep'] ?? null;
-$jobs = max(1, (int)($options['jobs'] ?? 4));
+$jobs = max(1, (int)($options['jobs'] ?? processors()));
 
-// Below this share of programs compiled without a diagnostic the generator
-// writes something velp refuses, or velp refuses what it should take.
-const CLEAN_FLOOR = 0.9;
+function processors(): int
+{
+    $n = (int)@shell_exec('nproc 2>/dev/null');
+    return $n > 0 ? $n : 4;
+}
+
+// The files of a program: the main one first, then the ones it includes.
+function programFiles(array $program): array
+{
+    return ['p.vel' => $program[0]] + $program[5];
+}
 
 if (isset($options['print'])) {
-    [$text, $stdin, $expected] = program($seed);
-    echo $text, "--- input\n", $stdin, "--- output\n", $expected;
+    $program = program($seed);
+    foreach (programFiles($program) as $name => $text)
+        echo count($program[5]) || $program[6] === 'page' ? "--- $name" . ($program[6] === 'page' && $name === 'p.vel' ? ' (page)' : '') . "\n" : '', $text;
+    echo "--- input\n", $program[1], "--- output\n", $program[2];
     exit(0);
 }
 if (!$velp || !is_executable($velp)) {
@@ -39,10 +51,10 @@ if (!$velp || !is_executable($velp)) {
     exit(2);
 }
 
-// Each program in a folder of its own: velp, then php -l, then the run, by
-// one shell each, several at a time.
+// Each program in a folder of its own: velp (a page with -w), then php -l,
+// then the run, by one shell each, several at a time.
 const SCRIPT = <<<'SH'
-timeout 20 "$1" -cq p >velp.out 2>velp.err; echo $? >velp.rc
+timeout 20 "$1" -cq$2 p >velp.out 2>velp.err; echo $? >velp.rc
 if [ -f p.php ]; then
   php -l p.php >lint.out 2>&1; echo $? >lint.rc
   timeout 20 php -d error_reporting=-1 -d display_errors=stderr -q p.php <p.in >run.out 2>run.err; echo $? >run.rc
@@ -56,14 +68,19 @@ file_put_contents("$folder/check.sh", SCRIPT);
 $clean = 0;
 $refusals = 0;      // programs written to be refused, and refused
 $failed = 0;
-$refused = [];
 $running = [];
 $next = 0;
 $programs = [];
 
+// A text cut short for a report.
+function cut(string $s, int $most): string
+{
+    return strlen($s) > $most ? substr($s, 0, $most) . '... (' . strlen($s) . " bytes)\n" : $s;
+}
+
 function finish(int $i, array $program, string $dir): ?string
 {
-    global $clean, $refused, $refusals, $seed;
+    global $clean, $refusals;
     [$text, $stdin, $expected, $expect] = $program;
     $read = fn($f) => is_file("$dir/$f") ? file_get_contents("$dir/$f") : '';
     $status = (int)trim($read('velp.rc'));
@@ -79,16 +96,9 @@ function finish(int $i, array $program, string $dir): ?string
         ++$refusals;
         return null;
     }
-    if ($status !== 0 || $out !== '' || $err !== '') {
-        // velp has something to say: not a program to check
-        $said = array_values(array_filter(explode("\n", $out . $err), fn($l) => $l !== '' && !str_starts_with($l, 'p.php, ')));
-        $first = $said[0] ?? 'exit status ' . $status;
-        $where = preg_match('/^p\.vel(?: L|:)(\d+)/', $first, $m) ? " line $m[1]" : '';
-        $first = preg_replace('/^p\.vel L\d+: |^p\.vel:\d+:\d+: /', '', $first);
-        $refused[$first] ??= [0, "seed " . ($seed + $i) . $where];
-        ++$refused[$first][0];
-        return null;
-    }
+    // a program meant to compile gets no word from velp
+    if ($status !== 0 || $out !== '' || $err !== '')
+        return "velp (exit $status) reports:\n$out$err";
     ++$clean;
     if ((int)trim($read('lint.rc')) !== 0)
         return "php -l:\n" . $read('lint.out');
@@ -96,7 +106,7 @@ function finish(int $i, array $program, string $dir): ?string
     $runOut = $read('run.out');
     $runErr = $read('run.err');
     if ($runStatus !== 0 || $runErr !== '' || preg_match('/(Warning|Notice|Deprecated|Fatal error|TypeError|Error):/', $runOut))
-        return "php (exit $runStatus):\n$runErr$runOut";
+        return "php (exit $runStatus):\n" . cut($runErr, 20000) . cut($runOut, 20000);
     if ($runOut !== $expected) {
         $a = explode("\n", $expected);
         $b = explode("\n", $runOut);
@@ -108,8 +118,9 @@ function finish(int $i, array $program, string $dir): ?string
                 $at = " (the statement at line $source)";
                 break;
             }
-        return "wrong output at line " . ($l + 1) . "$at:\n  expected: " . var_export($a[$l] ?? '(end)', true)
-            . "\n  printed:  " . var_export($b[$l] ?? '(end)', true) . "\n--- expected\n$expected--- printed\n$runOut";
+        return "wrong output at line " . ($l + 1) . "$at:\n  expected: " . var_export(cut($a[$l] ?? '(end)', 300), true)
+            . "\n  printed:  " . var_export(cut($b[$l] ?? '(end)', 300), true) . "\n--- expected\n" . cut($expected, 20000)
+            . "--- printed\n" . cut($runOut, 20000);
     }
     return null;
 }
@@ -128,9 +139,13 @@ while ($next < $count || $running) {
         }
         $dir = "$folder/$i";
         @mkdir($dir);
-        file_put_contents("$dir/p.vel", $program[0]);
+        foreach (programFiles($program) as $name => $text) {
+            if (str_contains($name, '/'))
+                @mkdir(dirname("$dir/$name"), 0777, true);
+            file_put_contents("$dir/$name", $text);
+        }
         file_put_contents("$dir/p.in", $program[1]);
-        $process = proc_open(['sh', "$folder/check.sh", $velp], [0 => ['file', '/dev/null', 'r'],
+        $process = proc_open(['sh', "$folder/check.sh", $velp, $program[6] === 'page' ? 'w' : ''], [0 => ['file', '/dev/null', 'r'],
             1 => ['file', '/dev/null', 'w'], 2 => ['file', '/dev/null', 'w']], $pipes, $dir);
         $running[$i] = [$process, $program, $dir];
     }
@@ -142,13 +157,25 @@ while ($next < $count || $running) {
         $problem = finish($i, $program, $dir);
         if ($problem !== null) {
             ++$failed;
-            $php = is_file("$dir/p.php") ? file_get_contents("$dir/p.php") : '';
-            echo "velgen: seed " . ($seed + $i) . " fails\n$program[0]--- PHP\n$php--- $problem\n";
+            $sources = '';
+            $php = '';
+            foreach (programFiles($program) as $name => $text) {
+                $many = count($program[5]) > 0;
+                $sources .= ($many ? "--- $name\n" : '') . $text;
+                $target = preg_replace('/\.vel$/', '.php', $name);
+                if (is_file("$dir/$target"))
+                    $php .= ($many ? "--- $target\n" : '') . file_get_contents("$dir/$target");
+            }
+            $kind = $program[6] === 'page' ? ' (a page)' : '';
+            echo "velgen: seed " . ($seed + $i) . " fails$kind\n$sources--- PHP\n$php--- $problem\n";
             if ($keep !== null) {
-                @mkdir($keep, 0777, true);
-                file_put_contents("$keep/seed-" . ($seed + $i) . '.vel', $program[0]);
-                file_put_contents("$keep/seed-" . ($seed + $i) . '.in', $program[1]);
-                file_put_contents("$keep/seed-" . ($seed + $i) . '.out', $program[2]);
+                $to = "$keep/seed-" . ($seed + $i);
+                foreach (programFiles($program) as $name => $text) {
+                    @mkdir(dirname("$to/$name"), 0777, true);
+                    file_put_contents("$to/$name", $text);
+                }
+                file_put_contents("$to/p.in", $program[1]);
+                file_put_contents("$to/p.out", $program[2]);
             }
         }
         exec('rm -rf ' . escapeshellarg($dir));
@@ -157,15 +184,6 @@ while ($next < $count || $running) {
         usleep(2000);
 }
 exec('rm -rf ' . escapeshellarg($folder));
-$valid = $count - $refusals;
-$share = $valid ? $clean / $valid : 1;
-uasort($refused, fn($x, $y) => $y[0] <=> $x[0]);
-foreach (array_slice($refused, 0, 5, true) as $message => [$n, $first])
-    echo "velgen: refused $n ($first first): $message\n";
-printf("velgen: %d programs from seed %d, %d compiled without a diagnostic (%.0f%% of the %d meant to), %d refused as meant, %d failed, %.1f s\n",
-       $count, $seed, $clean, 100 * $share, $valid, $refusals, $failed, microtime(true) - $started);
-if ($share < CLEAN_FLOOR) {
-    echo "velgen: fewer than " . (100 * CLEAN_FLOOR) . "% of the programs compiled without a diagnostic\n";
-    exit(1);
-}
+printf("velgen: %d programs from seed %d, %d compiled without a diagnostic, %d refused as meant, %d failed, %.1f s\n",
+       $count, $seed, $clean, $refusals, $failed, microtime(true) - $started);
 exit($failed > 0 ? 1 : 0);

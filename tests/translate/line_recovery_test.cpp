@@ -32,6 +32,7 @@
 
 #include "VelandroLexer.hpp"
 #include "VelandroTokenTypes.hpp"
+#include "driver/strip.h"
 #include "harness.h"
 #include "parser/statement_actions.h"
 
@@ -1136,8 +1137,9 @@ INSTANTIATE_TEST_SUITE_P(Sources, StructureRecovery, testing::ValuesIn(silentSou
                          });
 
 // The generator's programs of a few fixed seeds, each printed by one run of
-// the generator: those velp translates without a diagnostic.
-constexpr int generatedSeeds[] = {3, 11, 29, 47, 83, 131, 202};
+// the generator: single-file programs velp translates without a diagnostic
+// (pages, several files and refused programs are other tests' business).
+constexpr int generatedSeeds[] = {2, 3, 4, 5, 6, 7, 12, 83, 202};
 constexpr size_t generatedPlacesPerKind = 12;
 
 Source generatedSource(int seed)
@@ -1145,7 +1147,12 @@ Source generatedSource(int seed)
     CommandResult printed =
         runCommand("php " VELP_SOURCE_DIR "/tests/gen/velgen.php --print --seed " + std::to_string(seed));
     std::string text = printed.out.substr(0, printed.out.find("--- input\n"));
-    return {fs::path("generated") / ("seed" + std::to_string(seed) + ".vel"), false, text};
+    // As the compile reads it: its comments (a "/* */" over lines among
+    // them) stripped, each line kept.
+    std::string prepared;
+    resetCommentState();
+    appendPreparedText(text.data(), text.size(), prepared);
+    return {fs::path("generated") / ("seed" + std::to_string(seed) + ".vel"), false, prepared};
 }
 
 class GeneratedStructureRecovery : public testing::TestWithParam<int> {};
