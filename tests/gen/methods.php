@@ -13,6 +13,11 @@ const VAR_ROWS = ['isArray' => 'is_array', 'isText' => 'is_string', 'isNumber' =
                   'isBoolean' => 'is_bool', 'isInt' => 'is_int', 'isInteger' => 'is_int', 'isNatural' => 'is_float',
                   'isFile' => 'is_object'];
 
+// The conversions of a number the calls write: result => [receiver types,
+// method names].
+const NUMBER_CONVERSIONS = ['text' => [['int', 'real'], ['totext']], 'int' => [['real'], ['toint', 'tointeger']],
+                            'real' => [['int'], ['toreal']]];
+
 // The conversions of a var that have no code of their own: name => result.
 const VAR_CONVERSIONS = ['toboolean' => 'boolean', 'toreal' => 'real', 'tonumber' => 'number', 'totext' => 'text',
                          'toarray' => 'array'];
@@ -393,15 +398,17 @@ final class Methods
     // text or a real, a real to a text or an integer.
     public function onNumber(string $want): ?E
     {
-        $type = match ($want) { 'int' => 'real', 'real' => 'int', default => pick(['int', 'real']) };
+        [$types, $names] = NUMBER_CONVERSIONS[$want];
+        $type = count($types) > 1 ? pick($types) : $types[0];
         $n = $this->g->namesOf($type);
         if (!$n)
             return null;
         $r = nameE(pick($n));
+        $call = "$r->src." . (count($names) > 1 ? pick($names) : $names[0]) . '()';
         return match ($want) {
-            'text' => new E("$r->src.totext()", 'text', fn(Env $e) => scalarText($r($e), $type), 'chain'),
-            'int' => new E("$r->src." . pick(['toint', 'tointeger']) . '()', 'int', fn(Env $e) => checkInt(cutToInt($r($e))), 'chain'),
-            'real' => new E("$r->src.toreal()", 'real', fn(Env $e) => (float)$r($e), 'chain'),
+            'text' => new E($call, 'text', fn(Env $e) => scalarText($r($e), $type), 'chain'),
+            'int' => new E($call, 'int', fn(Env $e) => checkInt(cutToInt($r($e))), 'chain'),
+            'real' => new E($call, 'real', fn(Env $e) => (float)$r($e), 'chain'),
         };
     }
 }

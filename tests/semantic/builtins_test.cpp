@@ -7,6 +7,9 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -420,6 +423,120 @@ TEST_F(Builtins, RowFactsAgreeWithPhp) {
                "    echo \"$name: textOrFalse\\n\";\n"
                "}\n";
     EXPECT_EQ(runPhp(program), "");
+}
+
+// The program generator's rows (tests/gen) against the table: each call the
+// generator writes from a row finds a row here, and each row here is called
+// by the generator or stands in the list below of the rows it does not
+// call, with why. A new row fails this test until the generator's model has
+// it, or it is listed.
+struct UncoveredRow {
+    const char* receiver;
+    const char* name;
+};
+
+const UncoveredRow generatorDoesNotCall[] = {
+    // no program may call it: the parser's own row
+    {"void", "setDyn"},
+    // number conversions the generator writes only on int and real names
+    // (and on a var, which takes a number's toreal and totext)
+    {"number", "toint"}, {"number", "tointeger"},
+    {"number", "tonatural"}, {"int", "tonatural"}, {"real", "tonatural"},
+    {"natural", "tointeger"}, {"natural", "totext"}, {"natural", "toreal"}, {"natural", "toint"},
+    // reads and writes of files and folders, and the array cursor: the
+    // generator writes them in fixed statements whose output it knows
+    {"text", "tofile"}, {"array", "load"}, {"array", "store"}, {"dict", "load"},
+    {"array", "begin"}, {"array", "dec"}, {"array", "end"}, {"array", "inc"},
+    {"array", "index"}, {"array", "key"}, {"array", "value"},
+    {"file", "open"}, {"file", "close"}, {"file", "read"}, {"file", "write"},
+    {"file", "readline"}, {"file", "writeline"}, {"file", "eof"}, {"file", "seek"},
+    {"file", "size"}, {"file", "time"}, {"file", "exists"}, {"dir", "dir"},
+    // output the model does not follow: print_r's layout, a random element,
+    // a text turned into a function
+    {"array", "display"}, {"array", "rand"}, {"text", "tofunction"},
+    // a var's rows that a number's or a text's row of the same name comes
+    // before: a call on a var takes that one
+    {"var", "isNumber"}, {"var", "toreal"}, {"var", "totext"}, {"var", "tonumber"},
+    // conversions of a var the generator does not write
+    {"var", "arraytype"}, {"var", "toint"}, {"var", "tointeger"}, {"var", "tonatural"},
+    {"var", "todict"}, {"var", "tofile"}, {"var", "toobject"}, {"var", "tolist"},
+    // functions whose result the model cannot know (time, chance, the
+    // system, the file system) or that end the program
+    {"function", "time"}, {"function", "localtime"}, {"function", "rand"},
+    {"function", "randomize"}, {"function", "die"}, {"function", "exit"},
+    {"function", "exec"}, {"function", "system"}, {"function", "swap"},
+    {"function", "unlink"}, {"function", "rename"}, {"function", "chdir"},
+    {"function", "mkdir"}, {"function", "rmdir"}, {"function", "is_dir"},
+    {"function", "is_file"}, {"function", "filetype"}, {"function", "filesize"},
+    {"function", "filetime"}, {"function", "file_exists"}, {"function", "fileToArray"},
+    {"function", "getcwd"}, {"function", "scandir"}, {"function", "opendir"},
+    {"function", "closedir"}, {"function", "readdir"}, {"function", "rewinddir"},
+};
+
+// The generator's name of a row's receiver.
+std::string receiverName(int receiver) {
+    switch (receiver) {
+    case noReceiver: return "function";
+    case varHoldingArray: return "var";
+    case typeVoid: return "void";
+    case typeNumber: return "number";
+    case typeInteger: return "int";
+    case typeReal: return "real";
+    case typeNatural: return "natural";
+    case typeText: return "text";
+    case typeArray: return "array";
+    case typeDict: return "dict";
+    case typeVar: return "var";
+    case typeFile: return "file";
+    case typeDir: return "dir";
+    default: return "type " + std::to_string(receiver);
+    }
+}
+
+TEST_F(Builtins, GeneratorCallsEveryRowOrListsIt) {
+    if (!phpAvailable()) GTEST_SKIP() << "php not installed";
+    // "receiver name" for each call the generator writes from a row
+    std::string calls = runPhp(
+        "<?php\nrequire '" VELP_SOURCE_DIR "/tests/gen/methods.php';\n"
+        "$families = ['text' => textRows(), 'array' => arrayRows(),\n"
+        "             'dict' => array_merge(arrayRows(), dictRows()), 'function' => functionRows()];\n"
+        "foreach ($families as $family => $rows)\n"
+        "  foreach (array_keys($rows) as $name) echo \"$family $name\\n\";\n"
+        "foreach ([EITHER_KIND, VAR_ROWS, VAR_CONVERSIONS] as $rows)\n"
+        "  foreach (array_keys($rows) as $name) echo \"var $name\\n\";\n"
+        "foreach (NUMBER_CONVERSIONS as [$types, $names])\n"
+        "  foreach ($types as $type) foreach ($names as $name) echo \"$type $name\\n\";\n");
+    const std::map<std::string, int> types = {
+        {"text", typeText}, {"array", typeArray}, {"dict", typeDict}, {"var", typeVar},
+        {"int", typeInteger}, {"real", typeReal}, {"function", noReceiver}};
+    std::set<const BuiltinEntry*> called;
+    std::istringstream lines(calls);
+    std::string receiver, name;
+    while (lines >> receiver >> name) {
+        auto type = types.find(receiver);
+        ASSERT_NE(type, types.end()) << calls;
+        const BuiltinEntry* row = type->second == noReceiver ? methodTable.findGlobalFunction(name)
+                                                             : methodTable.findForType(name, type->second);
+        EXPECT_NE(row, nullptr) << "the generator calls " << receiver << " " << name << ", no row has it";
+        called.insert(row);
+        // a var that holds an array takes the array's row of that name
+        if (type->second == typeVar) called.insert(methodTable.arrayRowNamed(name));
+    }
+    ASSERT_GT(called.size(), 100u) << calls;
+    std::set<std::pair<std::string, std::string>> listed;
+    for (const UncoveredRow& row : generatorDoesNotCall) listed.insert({row.receiver, row.name});
+    for (int i = 0; i < builtinRowCount; ++i) {
+        const BuiltinEntry& row = builtinTable[i];
+        std::pair<std::string, std::string> key{receiverName(row.receiver), row.name};
+        if (called.count(&row))
+            EXPECT_EQ(listed.count(key), 0u) << key.first << " " << key.second << " is called: not listed";
+        else
+            EXPECT_EQ(listed.count(key), 1u) << key.first << " " << key.second
+                                             << ": the generator's model has no row for it, and it is not listed";
+        listed.erase(key);
+    }
+    for (const auto& stale : listed)
+        ADD_FAILURE() << stale.first << " " << stale.second << " is listed but no row has it";
 }
 
 TEST_F(Builtins, ChangedRowsRunUnderPhp) {
