@@ -184,18 +184,19 @@ headerLineEnd
     ;
 
 topLevelItem
-{ ExpressionLevelScope levels; auto first = tokenPosition(); }   // the handler leaves no level behind
+{ ExpressionLevelScope levels; auto first = tokenPosition(); int returnLine = 0; }   // the handler leaves no level behind
     :   newLine
     |   SEMI
     |   enumDeclaration
     |   defineDeclaration
     |   { emitIndent(); }
         "return"
+        { returnLine = lineNumber; }
         (   newExpression ( COMMA expression )*
         |
         )
         statementEnd
-        { checkReturnPlace(); }
+        { checkReturnPlaceAt(returnLine); }
         // A declaration: modifiers, then a class, or one or more types and
         // a name.
     |   { !indexedNameAhead() }?

@@ -4,6 +4,7 @@
 
 #include "emit/emit.h"
 #include "emit/functions.h"
+#include "emit/scoped_value.h"
 #include "parser/class_actions.h"
 #include "parser/declaration_actions.h"
 #include "parser/state.h"
@@ -410,6 +411,14 @@ void checkReturnPlace()
     // Outside a function there is nothing to return to.
     if (!inFunction)
         reportError(Msg::returnMisplaced);
+}
+
+// topLevelItem: "return" ... statementEnd, whose line end has moved the
+// line on
+void checkReturnPlaceAt(int line)
+{
+    ScopedValue<int> returnLine(lineNumber, line);
+    checkReturnPlace();
 }
 
 // returnStatement: "return", with no value

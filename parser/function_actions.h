@@ -41,6 +41,8 @@ void closeFunctionAfterError();
 
 // --- Return statements
 void checkReturnPlace();
+// The same check for a return read whole before it: reported at its line.
+void checkReturnPlaceAt(int line);
 void returnNothing();
 void beginReturnValue();
 void returnOneValue();
