@@ -14,6 +14,7 @@ IncludeGraph sourceFiles;
 IncludeGraph::IncludeGraph() {
     entries_.push_back(std::make_unique<IncludeEntry>());
     includers_.emplace_back();
+    lastTaken_.push_back(0);
 }
 
 int IncludeGraph::find(const std::string& name) const {
@@ -31,6 +32,7 @@ int IncludeGraph::add(const std::string& name) {
     entry->key = key;
     entries_.push_back(std::move(entry));
     includers_.emplace_back();
+    lastTaken_.push_back(0);
     const int index = size() - 1;
     byKey_.emplace(std::move(key), index);
     waiting_.emplace(0, index);
@@ -63,15 +65,15 @@ void IncludeGraph::take(int j) {
         waiting_.erase({taken.pendingCount, j});
     taken.done = 1;
     // Only the includers of j have an edge to it; an includer's edges are
-    // met in its reading order, and only its first one still there goes.
-    int lastIncluder = -1;
+    // met in its reading order, but between other includers' edges, and
+    // only its first one goes.
     for (const Includer& edge : includers_[j]) {
         IncludeEntry& entry = *entries_[edge.entry];
-        if (entry.done || edge.entry == lastIncluder || entry.dependencies[edge.position] != j)
+        if (entry.done || lastTaken_[edge.entry] == j || entry.dependencies[edge.position] != j)
             continue;
         entry.dependencies[edge.position] = 0;
         setPending(edge.entry, entry.pendingCount - 1);
-        lastIncluder = edge.entry;
+        lastTaken_[edge.entry] = j;
     }
 }
 

@@ -92,6 +92,9 @@ private:
     std::vector<std::unique_ptr<IncludeEntry>> entries_;
     std::unordered_map<std::string, int> byKey_;
     std::vector<std::vector<Includer>> includers_;   // by included entry
+    // By includer: the last file taken whose edge from it went (0: none),
+    // so that a file it includes twice loses one edge.
+    std::vector<int> lastTaken_;
     // The entries not done, by (pending edges, index): the first is next().
     std::set<std::pair<int, int>> waiting_;
     std::unordered_map<DiskFile, DiskNames, DiskFileHash> onDisk_;

@@ -35,6 +35,11 @@ TEST(IncludeGraph, CompileOrder) {
         {"includesFirst", {{"main", "a"}, {"a", "c"}, {"main", "b"}}, {"c", "a", "b", "main"}},
         {"cycleEarliestFirst", {{"a", "b"}, {"b", "a"}}, {"a", "b"}},
         {"includedTwice", {{"main", "a"}, {"main", "a"}}, {"a", "main"}},
+        // main's second edge to a stands after b's: taking a removes one
+        // of main's, so main waits for its own cycle's files
+        {"includedTwiceBetweenOthers",
+         {{"main", "a"}, {"main", "b"}, {"b", "a"}, {"main", "a"}, {"main", "c"}, {"c", "d"}, {"d", "c"}},
+         {"a", "b", "c", "d", "main"}},
         {"alone", {{"main", ""}}, {"main"}},
     };
     for (const Case& c : cases) {
