@@ -356,9 +356,10 @@ FileHead readPageHead() {
                     break;
                 continue;
             }
-            // a "#" comment line, skipped as the head of a source skips it
-            // (the cut of trailing blanks leaves a character that is none)
-            if (stripped[stripped.find_first_not_of(" \t")] == '#')
+            // a "#" comment line, skipped as the head of a source skips it;
+            // a text left open can leave blanks alone
+            size_t first = stripped.find_first_not_of(" \t");
+            if (first != std::string::npos && stripped[first] == '#')
                 continue;
             size_t include = stripped.find("include");
             if (include == std::string::npos)

@@ -511,4 +511,15 @@ TEST_F(VelpTest, PageIncludesOfTheFirstCodeBlock) {
     EXPECT_FALSE(exists("late.php"));
 }
 
+// A template left open on an include line leaves a line of blanks alone
+// before the closer: the head's scan reads it as no comment line and stops.
+TEST_F(VelpTest, PageHeadLineOfBlanksInAnOpenTemplate) {
+    write("a.vel", "text a = \"A\"\n");
+    write("page.vel", "<?vel\ninclude \"a.vel\" x = `\n" + std::string(24, ' ') + "?>\n<p>end</p>\n");
+    VelpResult r = velp({"-cw", "page"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err, "page.vel:2:17: unexpected token: x\n");
+    EXPECT_TRUE(exists("a.php"));
+}
+
 }  // namespace
