@@ -106,6 +106,8 @@ bool blank(char c) {
 // wholly inside a comment (it writes nothing). The comment and block states
 // are held in locals while scanning: the bytes written could otherwise
 // alias them.
+// TEXT-RULES: how texts, templates and native-code blocks are passed over
+// has a twin in codeCharacters below; a change to one goes in both.
 template <bool OneLine>
 char* prepareLines(const char* p, const char* const end, char* w, bool& kept) {
     int comment = inComment;
@@ -246,6 +248,7 @@ std::string stripComments(std::string& line) {
 }
 
 std::vector<bool> codeCharacters(const std::string& prepared) {
+    // TEXT-RULES: twin of prepareLines above.
     // The texts as prepareLines passes them over: a quoted text to its
     // quote or the line end, a backslash taking the character after it;
     // a template or a native-code block over lines to its closing mark.

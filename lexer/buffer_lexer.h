@@ -226,8 +226,8 @@ public:
     // after a script element's code).
     void setPageInput(bool page) { pageInput_ = page; }
     // At the end of a page's code block: a native-code block or a template
-    // still open there ends with it (its closing mark missing), so the page
-    // text after the closer stays page text.
+    // still open there stops at it and is reported, so the page text after
+    // the closer stays page text.
     bool codeBlockEndsHere() const {
         if (!pageInput_)
             return false;
