@@ -460,6 +460,8 @@ private:
     int at_;
 };
 
+}  // namespace
+
 // (read ahead) modifier: "static" | "private" | "protected" | "volatile" | "const"
 bool isModifier(int token)
 {
@@ -467,6 +469,8 @@ bool isModifier(int token)
            token == T::LITERAL_protected || token == T::LITERAL_volatile ||
            token == T::LITERAL_const;
 }
+
+namespace {
 
 // (read ahead) a head of one result type without its "(", at its name:
 // its parameters up to the ")" that ends its line ("int get int w)")

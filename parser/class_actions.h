@@ -106,3 +106,5 @@ void writeClassName(const std::string& name);
 // The type code of a type keyword token, 0 for any other token ("char" is
 // no parameter type).
 int keywordType(int token, bool parameter);
+// Whether the token is a modifier: static, private, protected, volatile, const.
+bool isModifier(int token);

@@ -1029,34 +1029,42 @@ bool ParserBase::definitionAhead()
     if (LA(1) == T::LITERAL_class)
         return true;
     unsigned int i = 1;
-    while (LA(i) == T::LITERAL_static || LA(i) == T::LITERAL_private || LA(i) == T::LITERAL_protected
-           || LA(i) == T::LITERAL_volatile || LA(i) == T::LITERAL_const)
+    while (isModifier(LA(i)))
         ++i;
-    // a type, its array pairs or a dotted name, more types after ",", then
-    // the name and "("
-    unsigned int typeStart = i;
-    for (;; ++i) {
+    unsigned int name = nameAfterTypes(i);
+    return name != 0 && LA(name + 1) == T::LEFTPAR;
+}
+
+unsigned int ParserBase::nameAfterTypes(unsigned int i)
+{
+    // a type, its array pairs or a dotted name, more types after ","; the
+    // name is the first name after a type's last part
+    for (const unsigned int start = i;; ++i) {
         int type = LA(i);
-        if (type == T::ID && LA(i + 1) == T::LEFTPAR)
-            return i > typeStart;
-        bool typePart = type == T::ID || (type >= T::LITERAL_void && type <= T::LITERAL_object)
-            || type == T::LITERAL_java || type == T::LITERAL_javax || type == T::LEFTSQUARE
-            || type == T::RIGHTSQUARE || type == T::DOT || type == T::COMMA;
+        if (type == T::ID && i > start) {
+            int before = LA(i - 1);
+            if (before != T::DOT && before != T::COMMA && before != T::LEFTSQUARE)
+                return i;
+        }
+        bool typePart = type == T::ID || keywordType(type, false) != 0 || type == T::LITERAL_java
+            || type == T::LITERAL_javax || type == T::LEFTSQUARE || type == T::RIGHTSQUARE
+            || type == T::DOT || type == T::COMMA;
         if (!typePart)
-            return false;
+            return 0;
     }
 }
 
 bool ParserBase::classEndsHere()
 {
     int type = LA(1);
-    if (type == antlr::Token::EOF_TYPE || codeEndsHere() || type == T::LITERAL_class)
+    if (codeEndsHere() || type == T::LITERAL_class)
         return true;
     if (columnOf(1) > classColumn)
         return false;
     switch (type) {
     case T::ID:
-        return LA(2) != T::ID && LA(2) != T::LEFTSQUARE;
+        // a statement, not a member's types and name
+        return nameAfterTypes(1) == 0;
     case T::LITERAL_print: case T::LITERAL_echo: case T::LITERAL_if: case T::LITERAL_while:
     case T::LITERAL_for: case T::LITERAL_do: case T::LITERAL_try: case T::LITERAL_error:
     case T::LITERAL_input: case T::LITERAL_global: case T::LITERAL_return: case T::LITERAL_enum:

@@ -402,6 +402,10 @@ protected:
     // mismatch of "return").
     bool functionEndsHere();
     bool definitionAhead();
+    // Where a declaration's name stands when types begin at LT(i): after
+    // type keywords, names, dotted names, array pairs and more types after
+    // ","; 0 when none does (a statement).
+    unsigned int nameAfterTypes(unsigned int i);
     void reportMissingReturn();
     // The same for a class without its "/class" (the column of the class's
     // line kept as the class begins).
