@@ -1430,7 +1430,7 @@ whileStatement
         (   condition[OwnReport::none]
             { writeWhileCondition(); }
         |   "forever" { writeWhileHead(true); }
-            { skipStrayHeaderRest(); }
+            { endHeaderWithoutCondition(); }
         )
         (   { statement.wrapped = openOneLineWhileBody(); }
             oneLineBody

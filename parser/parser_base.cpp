@@ -919,10 +919,11 @@ void ParserBase::abandonFunction(const antlr::RecognitionException& ex)
 void ParserBase::abandonParameters(const antlr::RecognitionException& ex)
 {
     reportError(ex);
+    skipLiteralsLeftOpen();
     if (!parametersWritten()) {
         finishPendingParameter();
         // up to the ")" or to what begins the body
-        while (LA(1) != T::RIGHTPAR && !bodyStartsHere() && LA(1) != T::COLON) {
+        while (LA(1) != T::RIGHTPAR && !bodyStartsHere()) {
             lineNumber += countLineEnds(LT(1)->getText());
             consume();
         }
@@ -1155,8 +1156,9 @@ void ParserBase::skipHeaderRest(bool atSemicolon)
     }
 }
 
-void ParserBase::skipStrayHeaderRest()
+void ParserBase::endHeaderWithoutCondition()
 {
+    conditionBroken = false;
     if (headerEndsHere())
         return;
     reportUnexpectedToken();

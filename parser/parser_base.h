@@ -444,9 +444,10 @@ protected:
     void writeDoUntilCondition();
     bool headerEndsHere();
     void skipHeaderRest(bool atSemicolon);
-    // After a header that has no condition ("while forever"): a token that
+    // After a header that has no condition ("while forever"): no broken
+    // condition of an earlier header counts for its block; a token that
     // does not end it is reported, and the rest of the header skipped.
-    void skipStrayHeaderRest();
+    void endHeaderWithoutCondition();
     // A broken condition (a token after a whole one reported in the words
     // of its statement, where it has some).
     void abandonCondition(const antlr::RecognitionException& ex, const struct RecoveredCondition& condition);
