@@ -170,9 +170,6 @@ void beginConstantDefinition()
     resetAssignLists();
     addLvalue();
     returnValueIndex = 0;
-    // A declaration's value is checked as a plain assignment, whatever the
-    // operator of the last assignment statement was.
-    setAssignOperator('=');
 }
 
 // constantDefinition: initializerValue, after it
