@@ -1401,9 +1401,7 @@ compositeTestLine
             { beginCompositeValue(line); }
             condition[OwnReport::badIf]
             { completeCompositeComparison(line); }
-        |   "in"
-            { notInFlag = 0; }   // a "not in" of the block before is done
-            inTest
+        |   "in" inTest
         )
         { openTestLineBlock(); }
         blockStart

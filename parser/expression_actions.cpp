@@ -777,6 +777,11 @@ void TestChain::takeSubject()
     before_ = takeTestSubject(start_, compared_);
 }
 
+ExpressionChain::~ExpressionChain()
+{
+    notInFlag = 0;
+}
+
 // expression: bitOrExpression "not" "in" inTest, before "in"
 void TestChain::takeNegatedSubject()
 {

@@ -235,6 +235,9 @@ private:
 class ExpressionChain : public TestChain {
 public:
     explicit ExpressionChain(NestingStop& stop) : TestChain(stop) { startOperatorCount(); }
+    // A "not" read in the expression counts in it alone, also when an error
+    // cut its test short.
+    ~ExpressionChain();
 
 private:
     ExpressionLevelScope levels_;
