@@ -6,6 +6,7 @@
 #include "emit/code_buffer.h"
 #include "emit/state.h"
 #include "emit/translators.h"
+#include "semantic/text_util.h"
 #include "semantic/types.h"
 
 namespace {
@@ -22,19 +23,11 @@ const MemberCallForm memberCallForms[] = {
 #undef CALL_FORM
 };
 
-bool isNameStart(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
-bool isNameChar(char c) { return isNameStart(c) || std::isdigit(static_cast<unsigned char>(c)); }
-
 size_t nameEnd(const std::string& text, size_t at)
 {
-    if (at >= text.size() || !isNameStart(text[at]))
+    if (at >= text.size() || !isPhpNameStart(text[at]))
         return at;
-    while (at < text.size() && isNameChar(text[at]))
+    while (at < text.size() && isPhpNameChar(text[at]))
         ++at;
     return at;
 }

@@ -11,10 +11,10 @@
 #include "semantic/messages.h"
 #include "semantic/php_names.h"
 #include "semantic/symbol_table.h"
+#include "semantic/text_util.h"
 #include "semantic/types.h"
 
 namespace {
-Symbol* inheritedAttribute(const std::string& name);
 
 int visibilityRank(int visibility)
 {
@@ -26,9 +26,7 @@ int visibilityRank(int visibility)
 void checkRedeclaredAttribute(const Symbol& attribute)
 {
     const std::string name = attribute.name.str();
-    if (!symbolTable.isInheritedAttribute(name))
-        return;
-    Symbol* inherited = inheritedAttribute(name);
+    Symbol* inherited = symbolTable.inheritedAttribute(name);
     if (!inherited || inherited->visibility == visibilityPrivate)
         return;
     if ((inherited->flags & symbolStatic) != (attribute.flags & symbolStatic) ||
@@ -121,19 +119,6 @@ void emitGlobalDeclaration()
     emitIndent();
 }
 
-namespace {
-// The attribute `name` found along the parent chain of the current class,
-// or null (only asked once the chain is known to have it).
-Symbol* inheritedAttribute(const std::string& name)
-{
-    ClassRecord* current = symbolTable.currentClass;
-    if (!current || current->parentName.empty())
-        return nullptr;
-    std::string owner = current->parentName;
-    return symbolTable.findAttribute(owner, name);
-}
-}
-
 bool isStaticMethodName(const std::string& name)
 {
     if (!inClass || !symbolTable.currentClass)
@@ -182,15 +167,12 @@ int isInstanceMember(const std::string& name)
     } else if (current->findMethod(name) < 0) {
         if (table.isParentClassName(name))
             return 0;
-        bool inheritedAttributeFound = table.isInheritedAttribute(name);
-        if (!inheritedAttributeFound && !table.isInheritedMethod(name))
+        Symbol* inherited = table.inheritedAttribute(name);
+        if (!inherited && !table.isInheritedMethod(name))
             return 0;
         // An inherited static attribute is a class member, not an instance one.
-        if (inheritedAttributeFound) {
-            Symbol* symbol = inheritedAttribute(name);
-            if (symbol && (symbol->flags & symbolStatic))
-                return 0;
-        }
+        if (inherited && (inherited->flags & symbolStatic))
+            return 0;
     }
     // In a method the method's own mark counts: the body's declarations
     // reset the modifier.
@@ -234,7 +216,7 @@ void resolveClassMember()
 
 int loadClassAttribute(const std::string& name)
 {
-    Symbol* attribute = inheritedAttribute(name);
+    Symbol* attribute = symbolTable.inheritedAttribute(name);
     if (!attribute)
         return 0;
     // A parent's private attribute is no attribute of the subclass.
@@ -291,12 +273,6 @@ Constructor nearestConstructor(std::string name)
 }  // namespace
 
 namespace {
-bool isNameChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-
 // The visibility of a class's static attribute (or method) of that name,
 // found along its parents; -1 when no class of the table shows it (yet).
 int memberVisibilityOf(std::string className, const std::string& member, bool attribute)
@@ -322,14 +298,14 @@ bool readsHiddenMember(const std::string& text)
 {
     for (size_t at = text.find("::"); at != std::string::npos; at = text.find("::", at + 2)) {
         size_t start = at;
-        while (start > 0 && isNameChar(text[start - 1]))
+        while (start > 0 && isPhpNameChar(text[start - 1]))
             --start;
         size_t nameAt = at + 2;
         bool attribute = nameAt < text.size() && text[nameAt] == '$';
         if (attribute)
             ++nameAt;
         size_t end = nameAt;
-        while (end < text.size() && isNameChar(text[end]))
+        while (end < text.size() && isPhpNameChar(text[end]))
             ++end;
         if (!attribute && (end >= text.size() || text[end] != '('))
             continue;   // a class constant

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "emit/output.h"
+#include "semantic/text_util.h"
 
 std::string parameterListText(const std::vector<ParameterText>& parameters)
 {
@@ -25,14 +26,6 @@ std::string parameterListText(const std::vector<ParameterText>& parameters)
     return text;
 }
 
-namespace {
-bool isNameChar(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-           static_cast<unsigned char>(c) >= 0x80;
-}
-}
-
 bool isConstantExpressionText(const std::string& text)
 {
     size_t i = 0;
@@ -46,7 +39,7 @@ bool isConstantExpressionText(const std::string& text)
                 if (text[i] == '\\') {
                     ++i;
                 } else if (quote == '"' && text[i] == '$' && i + 1 < n &&
-                           (isNameChar(text[i + 1]) || text[i + 1] == '{')) {
+                           (isPhpNameChar(text[i + 1]) || text[i + 1] == '{')) {
                     return false;
                 }
             }
@@ -55,9 +48,9 @@ bool isConstantExpressionText(const std::string& text)
         }
         if (c == '$')
             return false;
-        if (isNameChar(c)) {
+        if (isPhpNameChar(c)) {
             size_t start = i;
-            while (i < n && isNameChar(text[i]))
+            while (i < n && isPhpNameChar(text[i]))
                 ++i;
             std::string word = text.substr(start, i - start);
             if (std::isdigit(static_cast<unsigned char>(word[0])))

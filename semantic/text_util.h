@@ -2,6 +2,7 @@
 // the driver. All comparisons are on bytes.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -26,3 +27,14 @@ bool equalsIgnoreCase(const std::string& a, const std::string& b);
 // The same comparison folding every byte.
 bool equalsIgnoreCaseBytes(std::string_view a, std::string_view b);
 bool hasNoOperatorChars(const std::string& text);
+
+// A byte of a PHP name: a letter, "_" or a byte from 0x80 on; after the
+// first, a digit too.
+inline bool isPhpNameStart(char c)
+{
+    return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || static_cast<unsigned char>(c) >= 0x80;
+}
+inline bool isPhpNameChar(char c)
+{
+    return isPhpNameStart(c) || std::isdigit(static_cast<unsigned char>(c));
+}
