@@ -414,23 +414,29 @@ Symbol* SymbolTable::findAttribute(std::string& className, const std::string& na
 
 namespace {
 
-// Visits the classes of the current class's parent chain, silently: the
-// chain's faults are reported where it is searched by name.
+// Visits the classes of a class's parent chain until `visit` says true,
+// silently: the chain's faults are reported where it is searched by name.
 template <typename Visit>
-bool anyParent(SymbolTable& table, Visit visit) {
-    if (!table.currentClass || !table.classes) return false;
-    std::vector<const ClassRecord*> seen{table.currentClass};
-    std::string next = table.currentClass->parentName;
+bool anyParentOf(ClassTable& classes, const ClassRecord* start, Visit visit) {
+    if (!start) return false;
+    std::vector<const ClassRecord*> seen{start};
+    std::string next = start->parentName;
     while (!next.empty()) {
-        int index = table.classes->indexOf(next);
+        int index = classes.indexOf(next);
         if (index < 0) return false;
-        ClassRecord* record = (*table.classes)[index];
+        ClassRecord* record = classes[index];
         if (std::find(seen.begin(), seen.end(), record) != seen.end()) return false;
         seen.push_back(record);
         if (visit(record)) return true;
         next = record->parentName;
     }
     return false;
+}
+
+// The same along the current class's chain.
+template <typename Visit>
+bool anyParent(SymbolTable& table, Visit visit) {
+    return table.classes && anyParentOf(*table.classes, table.currentClass, visit);
 }
 
 }  // namespace
@@ -469,17 +475,12 @@ bool SymbolTable::phpTakesMethod(const ClassRecord* record, const FunctionRecord
     if (needsAttribute) *needsAttribute = false;
     // a class of a file on the way that declares it is the one PHP checks
     // the method against
-    std::vector<const ClassRecord*> seen{record};
-    for (std::string next = record ? record->parentName : std::string(); !next.empty();) {
-        int index = classList().indexOf(next);
-        if (index < 0) break;
-        ClassRecord* parent = classList()[index];
-        if (std::find(seen.begin(), seen.end(), parent) != seen.end()) break;
-        seen.push_back(parent);
-        if (isPhpExtendableClass(parent->name)) break;
-        if (parent->findMethod(method.name) >= 0) return true;
-        next = parent->parentName;
-    }
+    bool declared = false;
+    anyParentOf(classList(), record, [&](ClassRecord* parent) {
+        if (isPhpExtendableClass(parent->name)) return true;
+        return declared = parent->findMethod(method.name) >= 0;
+    });
+    if (declared) return true;
     std::string phpClass = phpAncestor(record);
     PhpOverride php = phpClass.empty() ? PhpOverride() : findPhpOverride(phpClass, method.name);
     if (!php.found) return true;
