@@ -225,7 +225,10 @@ PhpOverride findPhpOverride(const std::string& className, const std::string& nam
             return false;
         // kind, name, ":", result, required and all parameters, marks
         std::string_view text(entry, length);
-        std::string_view after = text.substr(text.find(':') + 1);
+        size_t colon = text.find(':');
+        if (colon == std::string_view::npos || text.size() - colon - 1 < 3)
+            return false;   // not an entry of this shape
+        std::string_view after = text.substr(colon + 1);
         std::string_view marks = after.substr(3);
         override.found = true;
         override.isStatic = entry[0] == 's';
