@@ -1,5 +1,6 @@
 #include "emit/output.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -25,6 +26,10 @@ std::string outputTarget;
 std::string outputTemporary;
 bool writtenInPlace = false;   // the target itself, in a folder that takes no new file
 bool lastOutputFailed = false;
+// The last bytes written before the stream's buffer begins, for the look
+// back over line ends and statement ends once the buffer has been flushed.
+std::string beforeBuffer;
+constexpr size_t beforeBufferKept = 64;
 
 mode_t newFileMode()
 {
@@ -114,6 +119,7 @@ bool openOutput(const std::string& name)
         // A target that was there keeps its permissions.
         fchmod(fd, exists && S_ISREG(target.st_mode) ? (target.st_mode & 07777) : newFileMode());
     }
+    beforeBuffer.clear();
     outputFile = fdopen(fd, "wb");
     if (!outputFile) {
         close(fd);
@@ -145,6 +151,7 @@ bool closeOutputFile()
     forgetLeftover(writtenInPlace ? Leftover::targetInPlace : Leftover::targetTemporary);
     written = std::fclose(outputFile) == 0 && written;
     outputFile = nullptr;
+    beforeBuffer.clear();
     if (!outputTemporary.empty() &&
         (!written || std::rename(outputTemporary.c_str(), outputTarget.c_str()) != 0)) {
         unlink(outputTemporary.c_str());
@@ -209,6 +216,31 @@ void releaseOutput()
     held->clear();
 }
 
+#ifdef __GLIBC__
+namespace {
+// A write the buffer has no room for: the buffer is flushed on the way.
+// What the stream holds after the write is the end of all it was given,
+// and the bytes before that are kept for the look back.
+[[gnu::noinline]] void writeFlushing(FILE* file, const char* text, size_t length)
+{
+    std::string stream = beforeBuffer;
+    size_t held = file->_IO_write_base ? static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) : 0;
+    size_t heldKept = std::min(held, beforeBufferKept);
+    stream.append(file->_IO_write_ptr - heldKept, heldKept);
+    fwrite_unlocked(text, 1, length, file);
+    size_t buffered = file->_IO_write_base ? static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) : 0;
+    if (length >= buffered + beforeBufferKept) {
+        beforeBuffer.assign(text + length - buffered - beforeBufferKept, beforeBufferKept);
+        return;
+    }
+    stream.append(text, length);
+    size_t end = stream.size() - std::min(buffered, stream.size());
+    size_t start = end > beforeBufferKept ? end - beforeBufferKept : 0;
+    beforeBuffer.assign(stream, start, end - start);
+}
+}  // namespace
+#endif
+
 void emitBytes(const char* text, size_t length)
 {
     if (emitCapture) {
@@ -224,8 +256,10 @@ void emitBytes(const char* text, size_t length)
         file->_IO_write_ptr += length;
         return;
     }
-#endif
+    writeFlushing(file, text, length);
+#else
     fwrite_unlocked(text, 1, length, file);
+#endif
 }
 
 namespace {
@@ -267,9 +301,22 @@ std::string inlinePageText(const std::string& text)
 
 namespace {
 
+#ifdef __GLIBC__
+// The same past the start of the stream's buffer, among the bytes flushed
+// last.
+[[gnu::noinline]] int flushedBefore(FILE* file, size_t back)
+{
+    size_t buffered = file->_IO_write_base ? static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) : 0;
+    back -= buffered;
+    if (back <= beforeBuffer.size())
+        return static_cast<unsigned char>(beforeBuffer[beforeBuffer.size() - back]);
+    return -1;
+}
+#endif
+
 // The byte written `back` places before the end of the output (1 is the
 // last), as far as it is still in reach: in the capture, then in the
-// stream's buffer. -1 when out of reach.
+// stream's buffer, then among the last bytes flushed. -1 when out of reach.
 int writtenBefore(size_t back)
 {
     if (emitCapture) {
@@ -281,6 +328,8 @@ int writtenBefore(size_t back)
     FILE* file = outputFile;
     if (file && file->_IO_write_base && static_cast<size_t>(file->_IO_write_ptr - file->_IO_write_base) >= back)
         return static_cast<unsigned char>(file->_IO_write_ptr[-static_cast<ptrdiff_t>(back)]);
+    if (file)
+        return flushedBefore(file, back);
 #endif
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "emit_fixture.h"
 
 #include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -98,6 +99,33 @@ TEST_F(EmitOutput, SmallWriters)
     emitHeaderLines();
     headerLines.clear();
     EXPECT_EQ(output(), "abcde\n-42()=;,xy");
+}
+
+// The look back over line ends reaches past a flush of the file's buffer:
+// a line end that fills the buffer, one that flushes it, then one more
+// would be a second empty line in a row, and is left out.
+TEST_F(EmitOutput, NoSecondEmptyLineAcrossAFlush)
+{
+    std::fclose(outputFile);
+    outputFile = nullptr;
+    std::string name = ::testing::TempDir() + "velp_flush_test.php";
+    ASSERT_TRUE(openOutputFile(name));
+    struct stat status {};
+    ASSERT_EQ(fstat(fileno(outputFile), &status), 0);
+    size_t buffer = status.st_blksize > 0 ? static_cast<size_t>(status.st_blksize) : BUFSIZ;
+    emitText(std::string(buffer - 1, 'x'));
+    emitNewline();     // fills the buffer
+    emitLineBreak();   // flushes it: an empty line
+    emitLineBreak();   // a second one: left out
+    emitText("y");
+    closeOutputFile();
+    FILE* written = std::fopen(name.c_str(), "rb");
+    ASSERT_NE(written, nullptr);
+    std::string text(buffer + 8, '\0');
+    text.resize(std::fread(&text[0], 1, text.size(), written));
+    std::fclose(written);
+    std::remove(name.c_str());
+    EXPECT_EQ(text, std::string(buffer - 1, 'x') + "\n\ny");
 }
 
 TEST_F(EmitOutput, NoOpenFileWritesNothingAndFailedOpenIsDetected)
