@@ -135,9 +135,9 @@ bool ParserBase::closerAhead()
 
 void ParserBase::takeCloser(int own)
 {
-    if (LA(1) == own || !translating())
+    if (LA(1) == own)
         return;
-    antlr::MismatchedTokenException wrong(getTokenNames(), getNumTokens(), LT(1), own, false, getFilename());
+    antlr::MismatchedTokenException wrong = missing(own);
     if (!closerAhead() || enclosingStatementCloser(LA(1), columnOf(1)))
         throw wrong;
     reportError(wrong);
@@ -1008,7 +1008,7 @@ bool ParserBase::parametersOpenMissing()
 void ParserBase::beginDeclaration(const TokenPeek* ahead)
 {
     ::beginDeclaration(ahead);
-    if (!inFunction && translating()) {
+    if (!inFunction) {
         definitionColumn = columnOf(1);
         if (!inClass)
             classColumn = definitionColumn;
@@ -1078,17 +1078,14 @@ bool ParserBase::classEndsHere()
     }
 }
 
-void ParserBase::reportMissingClassEnd()
+antlr::MismatchedTokenException ParserBase::missing(int expected)
 {
-    reportError(antlr::MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), T::SLASHCLASS,
-                                                false, getFilename()));
+    return antlr::MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), expected, false, getFilename());
 }
 
-void ParserBase::reportMissingReturn()
-{
-    reportError(antlr::MismatchedTokenException(getTokenNames(), getNumTokens(), LT(1), T::LITERAL_return,
-                                                false, getFilename()));
-}
+void ParserBase::reportMissingClassEnd() { reportError(missing(T::SLASHCLASS)); }
+
+void ParserBase::reportMissingReturn() { reportError(missing(T::LITERAL_return)); }
 
 bool ParserBase::bodyStartsHere()
 {

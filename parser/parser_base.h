@@ -407,6 +407,8 @@ protected:
     // ","; 0 when none does (a statement).
     unsigned int nameAfterTypes(unsigned int i);
     void reportMissingReturn();
+    // The runtime's mismatch of `expected` at the next token.
+    antlr::MismatchedTokenException missing(int expected);
     // The same for a class without its "/class" (the column of the class's
     // line kept as the class begins).
     bool classEndsHere();
