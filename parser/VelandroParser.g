@@ -1626,7 +1626,6 @@ strayJump
 // and the rest of it skipped: the catch block opens all the same, on what
 // the line gave (Exception and $_e for what it did not).
 catchHead
-{ CatchHead head; }   // what it reads starts empty
     :   "catch" { beginCatch(); }
         leftParen
         classType

@@ -1189,12 +1189,6 @@ void ParserBase::abandonForHeader(const antlr::RecognitionException& ex)
     writeIdleLoopHeader();
 }
 
-CatchHead::CatchHead()
-{
-    qualifiedClassName.clear();
-    currentIdentifier.clear();
-}
-
 void ParserBase::abandonCatchHead(const antlr::RecognitionException& ex)
 {
     reportError(ex);

@@ -657,10 +657,6 @@ struct OpenedBefore : OpenedState {
 
 // A catch line: the class and the name it reads start empty, so that its
 // handler knows what it read.
-struct CatchHead {
-    CatchHead();
-};
-
 // A case of a do statement: its first token and what was open before it.
 struct CasePart {
     explicit CasePart(ParserBase& parser) : first(parser.LT(1)), opened(saveOpened()) {}

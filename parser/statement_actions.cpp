@@ -653,6 +653,9 @@ void beginTryStatement()
 // writes: } for the try block, then catch(
 void beginCatch()
 {
+    // what the head reads starts empty
+    qualifiedClassName.clear();
+    currentIdentifier.clear();
     leaveBlock();   // the try block's
     indentLess();
     emitIndented("}\n");
