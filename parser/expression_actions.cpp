@@ -46,9 +46,7 @@ static bool signOperandOk(int type, bool bitNot)
 }
 
 
-// A position recorded on the current level, kept within its text: a level
-// a syntax error left shorter never takes text past its end.
-static size_t levelPosition(int position)
+size_t levelPosition(int position)
 {
     size_t size = exprText[exprLevel].size();
     if (position < 0)

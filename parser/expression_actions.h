@@ -43,6 +43,10 @@ bool completeAdditive(int rightAt, bool& joined);
 bool completeListOperator();
 void wrapExpressionFrom(int position);
 
+// A position recorded on the current level, kept within its text: a level
+// a syntax error left shorter never takes text past its end.
+size_t levelPosition(int position);
+
 // --- Comparisons and membership
 // Before a comparison operator: a left operand that is itself a comparison
 // or a bit operation is parenthesized.

@@ -515,7 +515,7 @@ void completeCompositeComparison(const CompositeComparison& test)
     int operatorAt = test.operatorAt, valueAt = test.valueAt;
     int tested = identifierSlotType();
     const std::string& text = exprText[exprLevel];
-    size_t value = valueAt < 0 ? 0 : std::min(static_cast<size_t>(valueAt), text.size());
+    size_t value = levelPosition(valueAt);
     bool nothing = comparesObjectWithNothing(tested, identifierSlotName(), currentType, text.substr(value));
     if (currentType == typeNil)
         exprAppend(defaultValueOf(tested));
